@@ -1,0 +1,13 @@
+# Cross-building from Linux: zig compiles and brings the C++ library, and LLVM's linker makes the bundle.
+# On a Mac, configure without this file and Apple's compiler does both.
+
+set(CMAKE_SYSTEM_NAME Darwin)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER ${CMAKE_CURRENT_LIST_DIR}/macos-tool cc)
+set(CMAKE_CXX_COMPILER ${CMAKE_CURRENT_LIST_DIR}/macos-tool c++)
+set(CMAKE_AR /usr/bin/llvm-ar-19)
+set(CMAKE_RANLIB /usr/bin/llvm-ranlib-19)
+set(CMAKE_INSTALL_NAME_TOOL /usr/bin/llvm-install-name-tool-19)
+set(CMAKE_STRIP /usr/bin/llvm-strip-19)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/macos_rules.cmake)
