@@ -1,0 +1,74 @@
+#pragma once
+
+#include "vanta/client/client.h"
+
+namespace vanta {
+
+/// The channels that a host passed, exactly as it passed them: the list or any pointer in it may be null, and
+/// an input may share its memory with any output.
+template <typename Sample>
+struct HostChannels {
+    Sample* const* channels = nullptr;
+    int count = 0;
+    int firstFrame = 0; ///< For an adapter that processes a host's block in pieces.
+    int stride = 1;     ///< Samples from one frame to the next; the channel count when they are interleaved.
+
+    /// The sample of `channel` at `frame`, or null when the host has no such channel.
+    Sample* at(int channel, int frame) const {
+        if (channels == nullptr || channel >= count || channels[channel] == nullptr)
+            return nullptr;
+        return channels[channel] + (std::ptrdiff_t(firstFrame) + frame) * stride;
+    }
+};
+
+enum class RenderMode {
+    replace,
+    accumulate, ///< Adds to what the host's outputs hold.
+    bypass,     ///< Copies each input to the output of the same number, undelayed; the client is not called.
+};
+
+/// Stands between a host's buffers and a client. Whatever the host passes, the client sees a legal layout, in
+/// buffers that nothing else aliases, and never more frames than it was reset for.
+///
+/// Inputs that the host lacks read as silence; host outputs that the client lacks are silenced. Used by one
+/// thread at a time. Only `configure` calls the heap, and only when the buffers have to grow.
+class AudioDriver {
+public:
+    static constexpr double defaultSampleRate = 44100;
+    static constexpr int defaultBlockFrames = 512;
+    /// Longer blocks are processed in pieces, so that a huge announcement costs no memory.
+    static constexpr int maxBlockFrames = 16384;
+
+    explicit AudioDriver(Client& client) : client_(client) {}
+
+    /// Resets the client, with the legal layout nearest to the host's. A rate that is not a positive number
+    /// and a block size below 1 are replaced by the defaults.
+    void configure(double sampleRate, int maxFrames, LegalIO hostLayout);
+    /// Resets the client as it is configured; does nothing before the first `configure`.
+    void reset();
+    bool isConfigured() const { return blockFrames_ > 0; }
+    double sampleRate() const { return sampleRate_; }
+    LegalIO layout() const { return layout_; }
+
+    /// Renders any number of frames of float or double samples. Before the first `configure` that is silence.
+    template <typename Sample>
+    void process(const HostChannels<const Sample>& inputs, const HostChannels<Sample>& outputs, int frames,
+                 TimeInfo timeInfo, RenderMode mode = RenderMode::replace);
+
+private:
+    template <typename Sample>
+    void readInputs(const HostChannels<const Sample>& host, int first, int frames);
+    template <typename Sample>
+    static void writeOutputs(std::span<float* const> rendered, const HostChannels<Sample>& host, int first,
+                             int frames, bool accumulate);
+
+    Client& client_;
+    double sampleRate_ = defaultSampleRate;
+    int blockFrames_ = 0;
+    LegalIO layout_;
+    Vec<float> samples_;
+    Vec<float*> inputs_;
+    Vec<float*> outputs_;
+};
+
+} // namespace vanta
