@@ -1,0 +1,38 @@
+#include "corvex/dsp/gliding_filter.h"
+
+namespace corvex {
+
+using vanta::Stereo;
+
+void GlidingFilter::initialize(IvantsovType type, double sampleRate) {
+    constexpr double glideSeconds = 0.004;
+    filter_.initialize(sampleRate);
+    filter_.setType(type);
+    frequency_.initialize(glideSeconds, sampleRate);
+    quality_.initialize(glideSeconds, sampleRate);
+    gain_.initialize(glideSeconds, sampleRate);
+}
+
+inline void GlidingFilter::tune(double frequency, double quality, Stereo gain) {
+    filter_.setFrequency(frequency);
+    filter_.setDamping(0.5 / quality);
+    filter_.setGain(gain);
+}
+
+void GlidingFilter::nextBuffer(vanta::StereoBlock block, double frequency, double quality, Stereo gain) {
+    frequency_.setTarget(frequency);
+    quality_.setTarget(quality);
+    gain_.setTarget(gain);
+
+    if (frequency_.isMoving() || quality_.isMoving() || gain_.isMoving()) {
+        for (Stereo& frame : block) {
+            tune(frequency_.next(), quality_.next(), gain_.next());
+            frame = filter_.nextSample(frame);
+        }
+    } else {
+        tune(frequency_.value(), quality_.value(), gain_.value());
+        filter_.nextBuffer(block);
+    }
+}
+
+} // namespace corvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "corvex/dsp/ivantsov_iir.h"
+#include "corvex/dsp/smoothers.h"
+
+namespace corvex {
+
+/// An `IvantsovIIR` behind knobs: its settings glide for a few milliseconds, with a new design at every
+/// sample while they move and none once they rest.
+class GlidingFilter {
+public:
+    static constexpr double butterworthQuality = std::numbers::sqrt2 / 2;
+
+    /// The first block afterwards takes its settings at once.
+    void initialize(IvantsovType type, double sampleRate);
+    /// `frequency` in Hz; `gain` is linear.
+    void nextBuffer(vanta::StereoBlock block, double frequency, double quality = butterworthQuality,
+                    vanta::Stereo gain = 1);
+
+private:
+    void tune(double frequency, double quality, vanta::Stereo gain);
+
+    IvantsovIIR filter_;
+    OnePoleSmoother<double> frequency_;
+    OnePoleSmoother<double> quality_;
+    OnePoleSmoother<vanta::Stereo> gain_;
+};
+
+} // namespace corvex

@@ -1,0 +1,138 @@
+#include "corvex/dsp/ivantsov_iir.h"
+
+#include "vanta/core/fatal.h"
+
+#include <numbers>
+
+namespace corvex {
+namespace {
+
+using std::numbers::pi;
+using std::numbers::sqrt2;
+using vanta::Stereo;
+
+/// The fit that chooses how far the frequency axis is warped, for one filter order.
+struct WarpFit {
+    double angularScale;
+    double atNyquist; ///< The inverse frequency there, and the warp from there on.
+    double k1, k2, k3;
+};
+
+constexpr WarpFit firstOrderFit = {2 * pi, 0.3183098861837907, 0.0584335750974, 0.408249999896,
+                                   0.0459329400275};
+constexpr WarpFit secondOrderFit = {pi * sqrt2, 0.45015815807855303, 0.116867150195, 0.577352686692,
+                                    0.091865880055};
+
+/// The two terms that an analog pair of poles, or of zeros, contributes to the coefficients.
+struct RootPair {
+    Stereo product;
+    Stereo sum;
+
+    /// `h` is the squared inverse frequency, `e` the squared warp, `d2` the squared damping.
+    RootPair(Stereo h, Stereo e, Stereo d2) {
+        const Stereo skew = (2 * d2 - 1) * h;
+        product = sqrt(e * e + 2 * skew * e + h * h);
+        sum = sqrt(product + (e + skew));
+    }
+
+    Stereo total() const { return sum + product + 0.5; }
+};
+
+} // namespace
+
+void IvantsovIIR::initialize(double sampleRate) {
+    sampleRate_ = sampleRate;
+    frequencyDirty_ = true;
+    state_ = {};
+}
+
+void IvantsovIIR::recomputeCoeffs() {
+    const bool firstOrder = type_ < IvantsovType::highpass2;
+    if (frequencyDirty_) {
+        const WarpFit& fit = firstOrder ? firstOrderFit : secondOrderFit;
+        const Stereo a = inverseFrequency_ = sampleRate_ / (frequency_ * fit.angularScale);
+        warp_ = select(a > fit.atNyquist, (fit.k1 - a * a) * fit.k2 / (fit.k3 - a * a), fit.atNyquist);
+    }
+    coefficients_ = firstOrder ? designFirstOrder() : designSecondOrder();
+    frequencyDirty_ = coefficientsDirty_ = false;
+}
+
+IvantsovIIR::Coefficients IvantsovIIR::designFirstOrder() const {
+    const Stereo a = inverseFrequency_, b = warp_;
+    const auto root = [&](Stereo scale) { return sqrt(scale * a * a + b * b) + 0.5; };
+    const auto design = [](Stereo pole, Stereo state1Tap, Stereo inputTap) {
+        return Coefficients{.inputGain = 1 / pole, .state1Tap = state1Tap, .inputTap = inputTap};
+    };
+
+    switch (type_) {
+    case IvantsovType::highpass1: return design(root(1), 0, a);
+    case IvantsovType::lowpass1: return design(root(1), 1, b + 0.5);
+    case IvantsovType::allpass1: return design(root(1), 1, 1 - root(1));
+    case IvantsovType::highShelf1: return design(root(1 / gain_), 1, root(gain_));
+    case IvantsovType::lowShelf1: return design(root(gain_), gain_, gain_ * root(1 / gain_));
+    default: vanta::fatalError("unknown filter type");
+    }
+}
+
+IvantsovIIR::Coefficients IvantsovIIR::designSecondOrder() const {
+    const Stereo a = inverseFrequency_, b = warp_, d = damping_;
+    const Stereo g = a * a, e = b * b, d2 = d * d;
+    const auto design = [](const RootPair& poles, Stereo state1Tap, Stereo zeroProduct, Stereo inputTap) {
+        const Stereo t = sqrt(2 * poles.product);
+        return Coefficients{1 / poles.total(), t, state1Tap, 2 * zeroProduct / t, inputTap};
+    };
+    const auto equaliser = [&](const RootPair& poles, const RootPair& zeros, Stereo outputGain) {
+        return design(poles, outputGain, outputGain * zeros.product, outputGain * zeros.total());
+    };
+
+    switch (type_) {
+    case IvantsovType::highpass2: return design({g, e, d2}, 0, g, g);
+    case IvantsovType::bandpass2: return design({g, e, d2}, 0, 2 * a * d * b, (b + 1 / sqrt2) * 2 * a * d);
+    case IvantsovType::lowpass2: return design({g, e, d2}, 1, e, sqrt2 * b + e + 0.5);
+    case IvantsovType::notch2: return design({g, e, d2}, 1, g - e, g - e + 0.5);
+    case IvantsovType::allpass2: {
+        const RootPair poles(g, e, d2);
+        return design(poles, 1, poles.product, poles.product - poles.sum + 0.5);
+    }
+    case IvantsovType::highShelf2: return equaliser({g / sqrt(gain_), e, d2}, {g * sqrt(gain_), e, d2}, 1);
+    case IvantsovType::lowShelf2: return equaliser({g * sqrt(gain_), e, d2}, {g / sqrt(gain_), e, d2}, gain_);
+    case IvantsovType::peak2: return equaliser({g, e, d2 / gain_}, {g, e, d2 * gain_}, 1);
+    default: vanta::fatalError("unknown filter type");
+    }
+}
+
+void IvantsovIIR::nextBuffer(vanta::StereoBlock block) {
+    recomputeCoeffsIfNeeded();
+    const Coefficients c = coefficients_;
+    State state = state_;
+    for (Stereo& frame : block)
+        frame = state.nextSample(frame, c);
+    state_ = state;
+}
+
+void IvantsovIIR::nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency) {
+    if (block.empty())
+        return;
+    recomputeCoeffsIfNeeded();
+    Coefficients c = coefficients_;
+    setFrequency(frequency);
+    recomputeCoeffsIfNeeded();
+
+    // The first state's tap does not depend on the frequency.
+    const double share = 1 / double(block.size());
+    const Stereo inputGainStep = (coefficients_.inputGain - c.inputGain) * share;
+    const Stereo feedbackStep = (coefficients_.feedback - c.feedback) * share;
+    const Stereo state2TapStep = (coefficients_.state2Tap - c.state2Tap) * share;
+    const Stereo inputTapStep = (coefficients_.inputTap - c.inputTap) * share;
+    State state = state_;
+    for (Stereo& frame : block) {
+        c.inputGain += inputGainStep;
+        c.feedback += feedbackStep;
+        c.state2Tap += state2TapStep;
+        c.inputTap += inputTapStep;
+        frame = state.nextSample(frame, c);
+    }
+    state_ = state;
+}
+
+} // namespace corvex

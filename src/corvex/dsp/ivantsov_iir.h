@@ -1,0 +1,106 @@
+#pragma once
+
+#include "vanta/dsp/stereo.h"
+
+#include <cstdint>
+
+namespace corvex {
+
+/// The digit is the order.
+enum class IvantsovType : std::int32_t {
+    highpass1,
+    lowpass1,
+    allpass1,
+    highShelf1,
+    lowShelf1,
+    highpass2,
+    bandpass2,
+    lowpass2,
+    allpass2,
+    notch2,
+    highShelf2,
+    lowShelf2,
+    peak2,
+};
+
+/// Ivantsov's state-space filter, one for each channel. Its response follows the analog one up to half the
+/// sample rate instead of being squeezed there, and it may be retuned at every sample. Coefficients are
+/// recomputed only after a setting has changed.
+class IvantsovIIR {
+public:
+    using Stereo = vanta::Stereo;
+
+    /// Clears the memory and keeps the settings.
+    void initialize(double sampleRate);
+
+    void setType(IvantsovType type) {
+        frequencyDirty_ |= type != type_;
+        type_ = type;
+    }
+    /// The centre or corner in Hz, which may lie above half the sample rate.
+    void setFrequency(Stereo frequency) { assign(frequency_, frequency, frequencyDirty_); }
+    /// 1 / (2 Q).
+    void setDamping(Stereo damping) { assign(damping_, damping, coefficientsDirty_); }
+    /// The linear gain of a shelf or peak.
+    void setGain(Stereo gain) { assign(gain_, gain, coefficientsDirty_); }
+
+    Stereo nextSample(Stereo x) {
+        recomputeCoeffsIfNeeded();
+        return state_.nextSample(x, coefficients_);
+    }
+
+    void nextBuffer(vanta::StereoBlock block);
+
+    /// For slow modulation, at the cost of one design per block: the coefficients move in a straight line,
+    /// and are those of `frequency` at the block's last sample.
+    void nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency);
+
+private:
+    struct Coefficients {
+        Stereo inputGain = 1;
+        Stereo feedback = 0;
+        Stereo state1Tap = 1;
+        Stereo state2Tap = 0;
+        Stereo inputTap = 1;
+    };
+
+    struct State {
+        Stereo s1 = 0, s2 = 0;
+
+        Stereo nextSample(Stereo x, const Coefficients& c) {
+            const Stereo v = (x - s1 - c.feedback * s2) * c.inputGain;
+            const Stereo y = c.state1Tap * s1 + c.state2Tap * s2 + c.inputTap * v;
+            *this = {s1 + v, -s2 - c.feedback * v};
+            return y;
+        }
+    };
+
+    static void assign(Stereo& setting, Stereo value, bool& dirty) {
+        dirty |= any(setting != value);
+        setting = value;
+    }
+
+    void recomputeCoeffsIfNeeded() {
+        if (frequencyDirty_ || coefficientsDirty_)
+            recomputeCoeffs();
+    }
+
+    void recomputeCoeffs();
+    Coefficients designFirstOrder() const;
+    Coefficients designSecondOrder() const;
+
+    IvantsovType type_ = IvantsovType::highpass1;
+    bool coefficientsDirty_ = true;
+    bool frequencyDirty_ = true;
+    double sampleRate_ = 1;
+    Stereo frequency_ = 1;
+    Stereo damping_ = 1;
+    Stereo gain_ = 1;
+
+    Stereo inverseFrequency_ = 0;
+    Stereo warp_ = 0;
+    Coefficients coefficients_;
+    State state_;
+};
+
+} // namespace corvex

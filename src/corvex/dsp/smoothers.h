@@ -1,0 +1,115 @@
+#pragma once
+
+#include "vanta/dsp/units.h"
+
+namespace corvex {
+
+/// An exponential glide of a `double` or a `Stereo` pair.
+template <class T>
+class OnePoleSmoother {
+public:
+    /// The first target afterwards is taken at once, unless `jumpTo` has given a value to start from.
+    void initialize(double seconds, double sampleRate) {
+        coefficient_ = vanta::smoothingCoefficient(seconds, sampleRate);
+        started_ = false;
+    }
+
+    void jumpTo(T value) {
+        value_ = target_ = value;
+        started_ = true;
+    }
+
+    void setTarget(T target) {
+        if (!started_)
+            jumpTo(target);
+        target_ = target;
+    }
+
+    T next() { return follow(target_); }
+    /// One step towards an input that changes with every sample.
+    T follow(T input) { return value_ += (input - value_) * coefficient_; }
+    T value() const { return value_; }
+
+    /// False once the steps have become too small to change the value.
+    bool isMoving() const { return wouldFollow(target_); }
+    bool wouldFollow(T input) const {
+        return any(vanta::Stereo(OnePoleSmoother(*this).follow(input)) != vanta::Stereo(value_));
+    }
+
+private:
+    T value_ = 0;
+    T target_ = 0;
+    T coefficient_ = 1;
+    bool started_ = false;
+};
+
+/// Two one-pole stages in series: a gain change starts with zero slope, so it cannot click.
+template <class T>
+class ClicklessGain {
+public:
+    /// The first target afterwards is taken at once; later ones glide.
+    void initialize(double sampleRate) {
+        slow_.initialize(slowSeconds, sampleRate);
+        fast_.initialize(fastSeconds, sampleRate);
+    }
+
+    void jumpTo(T value) {
+        slow_.jumpTo(value);
+        fast_.jumpTo(value);
+    }
+
+    void setTarget(T target) {
+        slow_.setTarget(target);
+        fast_.setTarget(target);
+    }
+
+    T next() { return fast_.follow(slow_.next()); }
+    T value() const { return fast_.value(); }
+
+    /// Multiplies each frame by the next value.
+    void apply(vanta::StereoBlock block) {
+        ClicklessGain gain = *this;
+        const bool moving = slow_.isMoving() || fast_.wouldFollow(slow_.value());
+        for (vanta::Stereo& frame : block)
+            frame *= moving ? gain.next() : gain.value();
+        *this = gain;
+    }
+
+private:
+    static constexpr double slowSeconds = 0.035;
+    static constexpr double fastSeconds = 0.007;
+
+    OnePoleSmoother<T> slow_;
+    OnePoleSmoother<T> fast_;
+};
+
+/// An exponential glide that ends: within `epsilon` of the target it jumps there and stays.
+class SettlingSmoother {
+public:
+    void initialize(double value, double seconds, double epsilon, double sampleRate) {
+        coefficient_ = vanta::smoothingCoefficient(seconds, sampleRate);
+        epsilon_ = epsilon;
+        jumpTo(value);
+    }
+
+    void jumpTo(double value) { current_ = target_ = value; }
+    void setTarget(double target) { target_ = target; }
+    bool settled() const { return current_ == target_; }
+
+    double nextValue() {
+        const double distance = target_ - current_;
+        if (std::abs(distance) < epsilon_)
+            current_ = target_;
+        else
+            current_ += distance * coefficient_;
+        return current_;
+    }
+
+private:
+    double target_ = 0;
+    double current_ = 0;
+    double coefficient_ = 1;
+    double epsilon_ = 0;
+};
+
+} // namespace corvex

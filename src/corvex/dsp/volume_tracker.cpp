@@ -1,0 +1,53 @@
+#include "corvex/dsp/volume_tracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvex {
+namespace {
+
+constexpr std::size_t stride = 16;
+constexpr double levelSeconds = 0.4;
+constexpr double peakSeconds = 0.004;
+constexpr float holdSeconds = 0.2f;
+
+} // namespace
+
+void VolumeTracker::initialize(float sampleRate) {
+    const float analysisRate = sampleRate / stride;
+    *this = {};
+    analysisPeriod_ = 1 / analysisRate;
+    levelRetention_ = float(std::exp(-1 / (analysisRate * levelSeconds)));
+    peakRetention_ = float(std::exp(-1 / (analysisRate * peakSeconds)));
+}
+
+void VolumeTracker::nextBuffer(std::span<const float> left, std::span<const float> right) {
+    std::size_t frame = samplesToSkip_;
+    for (; frame < left.size(); frame += stride) {
+        analyse(0, left[frame]);
+        analyse(1, right[frame]);
+    }
+    samplesToSkip_ = frame - left.size();
+}
+
+void VolumeTracker::analyse(std::size_t channel, float sample) {
+    const float amplitude = std::abs(sample);
+    float& level = level_[channel];
+    float& held = heldPeak_[channel];
+    float& holdTime = holdTime_[channel];
+
+    level = (1 - levelRetention_) * amplitude + levelRetention_ * level;
+    if (amplitude > held) {
+        held = amplitude;
+        holdTime = 0;
+    } else if ((holdTime += analysisPeriod_) >= holdSeconds) {
+        holdTime = holdSeconds;
+        held = std::max(level, amplitude);
+        // Restarting both channels makes their peaks fall together.
+        if (amplitude > level)
+            holdTime_ = {};
+    }
+    peak_[channel] = std::max(held, (1 - peakRetention_) * held + peakRetention_ * peak_[channel]);
+}
+
+} // namespace corvex

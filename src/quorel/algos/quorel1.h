@@ -1,0 +1,35 @@
+#pragma once
+
+#include "corvex/dsp/stereo_width.h"
+#include "quorel/algos/block.h"
+#include "quorel/algos/sinc_delay.h"
+
+namespace quorel {
+
+/// The first binaural panner: a time and a level difference between the ears, in single precision.
+/// Both ears are delayed by 31 samples and 0.85 ms, one by more and the other by less as the source moves.
+class Quorel {
+public:
+    static constexpr int latency = SincDelay<float>::shortestDelay;
+
+    void initialize(float sampleRate);
+    /// `pan` runs from -1 to 1; `width` and `itd` from 0 to 2.
+    void nextBuffer(StereoBlock block, double pan, double width, double itd);
+
+private:
+    /// What the ears get for one smoothed position and ITD amount.
+    struct Placement {
+        float position, itd;
+        float delayL, delayR; ///< Samples behind the write index.
+        Stereo gains;
+    };
+
+    Placement place(float position, float itd) const;
+
+    float sampleRate_ = 0;
+    corvex::StereoWidth widthStage_;
+    corvex::SettlingSmoother itdSmoother_, panSmoother_;
+    SincDelay<float> delayL_, delayR_;
+};
+
+} // namespace quorel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "corvex/dsp/stereo_width.h"
+#include "quorel/algos/eq4.h"
+#include "quorel/algos/sinc_delay.h"
+
+namespace quorel {
+
+/// The second binaural panner: a time, a level and a spectral difference between the ears.
+/// The leading ear is always delayed by 63 whole samples, so only the other one is interpolated.
+class Quorel2 {
+public:
+    /// The part of that delay which the mixer makes up for.
+    static int latency(float sampleRate);
+
+    void initialize(float sampleRate);
+    /// `pan` runs from -1 to 1; `width`, `itd` and `spectral` from 0 to 2.
+    void nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral);
+
+private:
+    void delayAndAttenuate(StereoBlock block);
+
+    float sampleRate_ = 0;
+    corvex::StereoWidth widthStage_;
+    corvex::SettlingSmoother itdSmoother_, panSmoother_;
+    SincDelay<double> delayL_, delayR_;
+    EQ4 equaliser_;
+};
+
+} // namespace quorel

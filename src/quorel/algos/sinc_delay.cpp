@@ -1,0 +1,161 @@
+#include "quorel/algos/sinc_delay.h"
+
+#include "vanta/dsp/sine.h"
+
+#include <algorithm>
+
+// At a fraction f after sample 0, the value is
+//
+//     sin(pi f) / pi  *  sum over n of  (-1)^n window[n] x[n] / (f - n)
+//
+// The window has an odd length. A zero weight on the oldest tap fills the last register.
+
+namespace quorel {
+namespace {
+
+using std::numbers::pi;
+
+template <class Sample>
+using Lanes = std::conditional_t<std::is_same_v<Sample, float>, vanta::Float4, vanta::Double2>;
+
+template <class Sample>
+constexpr int numLanes = sizeof(Lanes<Sample>) / sizeof(Sample);
+
+using CosineTerms = std::array<double, 4>;
+constexpr CosineTerms blackman = {0.42, 0.5, 0.08, 0};
+constexpr CosineTerms blackmanNuttall = {0.3635819267707608, 0.4891774371450171, 0.1365995139786921,
+                                         0.01064112210553003};
+
+/// What the sum needs of each tap, from the oldest to the newest.
+template <class Sample>
+struct Taps {
+    static constexpr int count = SincDelay<Sample>::taps;
+
+    alignas(16) std::array<Sample, count> offsets = {}; ///< n
+    alignas(16) std::array<Sample, count> weights = {}; ///< (-1)^n window[n]
+
+    constexpr explicit Taps(const CosineTerms& terms) {
+        for (int i = 0; i < count; ++i) {
+            const int n = i - count / 2;
+            offsets[i] = Sample(n);
+            if (i == 0)
+                continue;
+            const double c = vanta::cosine(pi * n / SincDelay<Sample>::shortestDelay);
+            const double window =
+                terms[0] + terms[1] * c + terms[2] * (2 * c * c - 1) + terms[3] * c * (4 * c * c - 3);
+            weights[i] = Sample(n % 2 == 0 ? window : -window);
+        }
+    }
+
+    Lanes<Sample> weightsAt(int i) const { return Lanes<Sample>::load(&weights[i]); }
+    Lanes<Sample> distancesAt(int i, Sample fraction) const {
+        return fraction - Lanes<Sample>::load(&offsets[i]);
+    }
+};
+
+template <class Sample>
+constexpr Taps<Sample> tapTable(std::is_same_v<Sample, float> ? blackman : blackmanNuttall);
+
+/// sin(pi f) / pi. Next to f = 1 the rounding of the angle to single precision changes the gain measurably.
+float sincNumerator(float fraction) {
+    const double angle = std::numbers::pi_v<float> * fraction;
+    return float(vanta::sine(std::min(angle, pi - angle)) * std::numbers::inv_pi);
+}
+
+double sincNumerator(double fraction) {
+    return vanta::sine(pi * std::min(fraction, 1 - fraction)) * std::numbers::inv_pi;
+}
+
+/// The sum for a fraction that is used once. Two terms over a common denominator cost one division.
+template <class Sample>
+Sample interpolate(const Sample* oldest, Sample fraction) {
+    using V = Lanes<Sample>;
+    constexpr int lanes = numLanes<Sample>;
+    const Taps<Sample>& taps = tapTable<Sample>;
+    V total = Sample(0);
+    for (int i = 0; i < taps.count; i += 2 * lanes) {
+        const V a = taps.weightsAt(i) * V::load(oldest + i);
+        const V b = taps.weightsAt(i + lanes) * V::load(oldest + i + lanes);
+        const V distanceA = taps.distancesAt(i, fraction);
+        const V distanceB = taps.distancesAt(i + lanes, fraction);
+        total += (a * distanceB + b * distanceA) / (distanceA * distanceB);
+    }
+    return sum(total) * sincNumerator(fraction);
+}
+
+} // namespace
+
+template <class Sample>
+void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points) {
+    history_.feedBuffer(samples);
+    const Sample* const undelayed = history_.lastBlock(samples.size());
+    for (std::size_t start = 0, end = 0; start < samples.size(); start = end) {
+        const ReadPoint point = points[start];
+        end = start + 1;
+        while (end < samples.size() && points[end] == point)
+            ++end;
+        readRun(undelayed + start - point.whole, point.fraction, samples.subspan(start, end - start));
+    }
+}
+
+template <class Sample>
+void SincDelay<Sample>::readRun(const Sample* centre, Sample fraction, std::span<Sample> output) {
+    if (fraction == 0) {
+        std::copy_n(centre, output.size(), output.begin());
+    } else if (output.size() == 1 && fraction != lastFraction_) {
+        output[0] = interpolate(centre - taps / 2, fraction);
+    } else {
+        if (fraction != kernelFraction_)
+            tuneKernel(fraction);
+        convolve(centre - taps / 2, output);
+    }
+    lastFraction_ = fraction;
+}
+
+template <class Sample>
+void SincDelay<Sample>::tuneKernel(Sample fraction) {
+    const Taps<Sample>& table = tapTable<Sample>;
+    const Sample numerator = sincNumerator(fraction);
+    for (int i = 0; i < taps; i += numLanes<Sample>)
+        (table.weightsAt(i) / table.distancesAt(i, fraction) * numerator).store(&kernel_[i]);
+    kernelFraction_ = fraction;
+}
+
+template <class Sample>
+void SincDelay<Sample>::convolve(const Sample* oldest, std::span<Sample> output) const {
+    using V = Lanes<Sample>;
+    constexpr int lanes = numLanes<Sample>;
+    constexpr std::size_t group = 4 * lanes;
+
+    // Four registers of outputs at a time share each load of a tap ...
+    std::size_t frame = 0;
+    for (; frame + group <= output.size(); frame += group) {
+        V a = Sample(0), b = a, c = a, d = a;
+#pragma GCC unroll 16
+        for (int i = 0; i < taps; ++i) {
+            const Sample* const x = oldest + frame + i;
+            const V tap = kernel_[i];
+            a += tap * V::load(x);
+            b += tap * V::load(x + lanes);
+            c += tap * V::load(x + 2 * lanes);
+            d += tap * V::load(x + 3 * lanes);
+        }
+        a.store(&output[frame]);
+        b.store(&output[frame + lanes]);
+        c.store(&output[frame + 2 * lanes]);
+        d.store(&output[frame + 3 * lanes]);
+    }
+    // ... and what is left over is a dot product each.
+    for (; frame < output.size(); ++frame) {
+        const auto product = [&](int i) { return V::load(&kernel_[i]) * V::load(oldest + frame + i); };
+        V total = Sample(0);
+        for (int i = 0; i < taps; i += 4 * lanes)
+            total += (product(i) + product(i + lanes)) + (product(i + 2 * lanes) + product(i + 3 * lanes));
+        output[frame] = sum(total);
+    }
+}
+
+template class SincDelay<float>;
+template class SincDelay<double>;
+
+} // namespace quorel

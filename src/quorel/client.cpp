@@ -1,0 +1,122 @@
+#include "quorel/client.h"
+
+#include "quorel/factory_bank.h"
+#include "quorel/gui/editor.h"
+#include "quorel/model/parameters.h"
+#include "vanta/client/fxb.h"
+
+namespace quorel {
+namespace {
+
+constexpr vanta::PluginInfo pluginInfo = {
+    .vendorName = "Corvex Zazira",
+    .vendorUniqueID = {'C', 'r', 'v', 'x'},
+    .vendorSupportEmail = QUOREL_SUPPORT_ADDRESS,
+    .pluginName = "Quorel 2",
+    .pluginHomepage = QUOREL_HOME_PAGE,
+    .pluginUniqueID = pluginUniqueID,
+    .publicVersion = {2, 0, 0},
+    .hasGUI = true,
+    .category = vanta::PluginCategory::imaging,
+    .vstBundleIdentifier = QUOREL_IDENTIFIER_PREFIX ".vst.Quorel--",
+    .auBundleIdentifier = QUOREL_IDENTIFIER_PREFIX ".audiounit.Quorel--",
+    .aaxIdentifier = QUOREL_IDENTIFIER_PREFIX ".aax.Quorel--",
+    .clapIdentifier = QUOREL_IDENTIFIER_PREFIX ".Quorel--",
+    .clapPresetProviderIdentifier = QUOREL_IDENTIFIER_PREFIX ".Quorel--.factory",
+};
+
+/// The rates that the algorithms' buffers and filters are laid out for. Any other is treated as the nearest.
+constexpr double lowestRate = 1000;
+constexpr double highestRate = 3072000;
+
+} // namespace
+
+vanta::PluginInfo QuorelClient::buildPluginInfo() const {
+    return pluginInfo;
+}
+
+vanta::Vec<vanta::Owned<vanta::Parameter>> QuorelClient::buildParameters() const {
+    return makeParameters();
+}
+
+vanta::Vec<vanta::Preset> QuorelClient::buildPresets() const {
+    vanta::LoadedPresets loaded = vanta::loadPresetsFromFXB(*this, factoryBank());
+    vanta::require(!loaded.error, "the factory bank is damaged");
+    return std::move(loaded.presets);
+}
+
+vanta::Owned<vanta::IGraphics> QuorelClient::createGraphics() {
+    return vanta::mallocNew<QuorelGUI>(*this);
+}
+
+void QuorelClient::reset(double sampleRate, int /*maxFrames*/, int numInputs, int /*numOutputs*/) {
+    const auto rate = float(std::clamp(sampleRate, lowestRate, highestRate));
+    panMixer_.initialize(rate);
+    ditherL_.initialize(0);
+    ditherR_.initialize(1);
+    feedback_.initialize(rate, numInputs);
+}
+
+PanMixerParams QuorelClient::readParameters() const {
+    const auto plain = [this](ParameterIndex index) { return param(index).getPlain(); };
+    const auto position = [&](ParameterIndex index) { return plain(index) / 90; };
+    const auto amount = [&](ParameterIndex index) { return plain(index) * 0.01; };
+    return {
+        .mode = plain(paramEnabled) != 0 ? PanMode(int(plain(paramPanMode))) : PanMode::bypass,
+        .pan = position(paramPan),
+        .width = amount(paramWidth),
+        .itd = amount(paramITD),
+        .haasDelay = plain(paramHaasDelay) * 0.001,
+        .haasHP = plain(paramHaasHP),
+        .haasWet = amount(paramHaasWet),
+        .bassITD = amount(paramBassITD),
+        .bassPan = position(paramBassPan),
+        .panLaw = PanLaw(int(plain(paramPanLaw))),
+        .dualL = position(paramDualL),
+        .dualR = position(paramDualR),
+        .rotateL = plain(paramRotateL),
+        .rotateR = plain(paramRotateR),
+        .spectral = amount(paramSpectral),
+        .ild = amount(paramILD),
+        .mushiftHP = plain(paramMushiftHP),
+        .mushiftWet = amount(paramMushiftWet),
+        .chorusAmount = amount(paramChorusAmount),
+        .chorusSpeed = plain(paramChorusSpeed),
+        .chorusDepth = plain(paramChorusDepth),
+        .peakHz = plain(paramPeakHz) * 1000,
+        .peakGain = plain(paramPeakGain),
+        .peakQ = plain(paramPeakQ),
+    };
+}
+
+void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<float* const> outputs,
+                                int frames, const vanta::TimeInfo& /*timeInfo*/) {
+    const auto count = std::size_t(frames);
+    const float* const inputL = inputs.front();
+    const float* const inputR = inputs.back(); // a mono input feeds both sides
+    Scratch<Stereo> block(count);
+    for (std::size_t i = 0; i < count; ++i)
+        block[i] = {inputL[i], inputR[i]};
+
+    panMixer_.nextBuffer(block.span(), readParameters());
+
+    const std::span<float> left(outputs[0], count), right(outputs[1], count);
+    for (std::size_t i = 0; i < count; ++i) {
+        left[i] = ditherL_.next(block[i][0]);
+        right[i] = ditherR_.next(block[i][1]);
+    }
+
+    if (feedback_.nextBuffer(left, right))
+        sendFeedback();
+}
+
+void QuorelClient::sendFeedback() {
+    vanta::IGraphics* const editor = tryAcquireGraphics();
+    if (editor == nullptr)
+        return;
+    if (auto* const receiver = dynamic_cast<FeedbackReceiver*>(editor))
+        receiver->offerFeedback(feedback_.frame());
+    releaseGraphics();
+}
+
+} // namespace quorel

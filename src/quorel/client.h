@@ -1,0 +1,38 @@
+#pragma once
+
+#include "corvex/dsp/float_dither.h"
+#include "quorel/algos/pan_mixer.h"
+#include "quorel/feedback_collector.h"
+#include "vanta/client/client.h"
+
+namespace quorel {
+
+/// The plug-in. Create it with `vanta::makeClient`.
+class QuorelClient : public vanta::Client {
+public:
+    int latencySamples(double /*sampleRate*/) const override { return PanMixer::latency; }
+    float tailSizeInSeconds() const override { return 4; }
+
+protected:
+    vanta::PluginInfo buildPluginInfo() const override;
+    vanta::Vec<vanta::LegalIO> buildLegalIO() const override { return {{1, 2}, {2, 2}}; }
+    vanta::Vec<vanta::Owned<vanta::Parameter>> buildParameters() const override;
+    vanta::Vec<vanta::Preset> buildPresets() const override;
+    int maxFramesInProcess() const override { return maxBlockFrames; }
+    /// An editor that is also a `FeedbackReceiver` gets the feedback frames.
+    vanta::Owned<vanta::IGraphics> createGraphics() override;
+
+    void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
+    void processAudio(std::span<const float* const> inputs, std::span<float* const> outputs, int frames,
+                      const vanta::TimeInfo& timeInfo) override;
+
+private:
+    PanMixerParams readParameters() const;
+    void sendFeedback();
+
+    PanMixer panMixer_;
+    corvex::FloatDither ditherL_, ditherR_;
+    FeedbackCollector feedback_;
+};
+
+} // namespace quorel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "corvex/dsp/volume_tracker.h"
+#include "quorel/model/feedback.h"
+
+namespace quorel {
+
+/// Watches the output on the audio thread and assembles the editor's feedback frame.
+class FeedbackCollector {
+public:
+    void initialize(float sampleRate, int numInputs);
+
+    /// True when a frame falls due in this block, as one does in the first block after `initialize`.
+    /// A block is shorter than the time between frames.
+    bool nextBuffer(std::span<const float> left, std::span<const float> right);
+
+    FeedbackData& frame() { return frame_; }
+
+private:
+    void measure(std::span<const float> left, std::span<const float> right, std::size_t captureIndex);
+    void recordHistory(std::span<const float> left, std::span<const float> right);
+
+    FeedbackData frame_;
+    corvex::VolumeTracker volumeTracker_;
+    bool firstBlock_ = true;
+    std::size_t framePosition_ = 0; ///< Samples since the last frame.
+    std::size_t framePeriod_ = 1;
+    double historyStep_ = 1; ///< Samples per history point.
+    double historyAccumulator_ = 0;
+};
+
+} // namespace quorel

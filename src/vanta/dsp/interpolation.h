@@ -1,0 +1,90 @@
+#pragma once
+
+#include "vanta/dsp/stereo.h"
+
+/// Reading between the samples of a delay line. `now` points at the frame that a delay of 0 means, and each
+/// channel has its own delay, in samples.
+namespace vanta {
+
+/// The samples around a delay, and how far the delay lies beyond the one at offset 0.
+class DelayTaps {
+public:
+    DelayTaps(const Stereo* now, Stereo delay) {
+        const Int4 whole = Int4::truncated(delay);
+        left_ = now - whole[0];
+        right_ = now - whole[1];
+        fraction_ = delay - toDouble(whole);
+    }
+
+    Stereo fraction() const { return fraction_; }
+    /// A positive offset is further in the past.
+    Stereo operator[](int offset) const { return spliced(left_[-offset], right_[-offset]); }
+
+private:
+    const Stereo* left_;
+    const Stereo* right_;
+    Stereo fraction_;
+};
+
+inline Stereo readLinear(const Stereo* now, Stereo delay) {
+    const DelayTaps y(now, delay);
+    return y[0] * (1 - y.fraction()) + y[1] * y.fraction();
+}
+
+/// How many samples further back than its delay `readQuintic` reaches.
+inline constexpr int quinticReach = 2;
+
+/// Four-point quintic interpolation, continuous up to the second derivative. The delay is at least 1, and is
+/// rounded to single precision.
+inline Stereo readQuintic(const Stereo* now, Stereo delay) {
+    const DelayTaps y(now, roundedToFloat(delay));
+    const Stereo t = y.fraction();
+    const Stereo slope = y[1] - y[-1];
+    const Stereo curvature = y[-1] - 2 * y[0] + y[1];
+    const Stereo jerk = 3 * (y[1] - y[0]) + (y[-1] - y[2]);
+    return y[0] + 0.5 * t * (slope + t * (curvature + t * jerk * (3 + t * (2 * t - 5))));
+}
+
+/// Six-point quintic interpolation of one channel in single precision, at a delay above 2.
+class SixPointReader {
+public:
+    /// How many samples further back than its delay it reaches. The two oldest only fill a register.
+    static constexpr int reach = 5;
+
+    explicit SixPointReader(float delay) : delay_(delay), whole_(int(delay)) {
+        whole_ += float(whole_) < delay;
+        const Float4 t = float(whole_) - delay;
+        const auto weights = [t](int column) {
+            const auto c = [column](int power) { return Float4::load(&polynomials[power][column]); };
+            return c(0) + t * (c(1) + t * (c(2) + t * (c(3) + t * (c(4) + t * c(5)))));
+        };
+        older_ = weights(0);
+        newer_ = weights(4);
+    }
+
+    float delay() const { return delay_; }
+
+    float read(const float* now) const {
+        const float* const y = now - whole_;
+        return sum(older_ * Float4::load(y - 4) + newer_ * Float4::load(y));
+    }
+
+private:
+    // A row for each power of t, a column for each of the samples y[-4] to y[3].
+    // clang-format off
+    alignas(16) static constexpr float polynomials[6][8] = {
+        {0, 0,              0,              0,              1,              0,              0,             0},
+        {0, 0,  0.0833333358f, -0.6666666865f,              0,  0.6666666865f, -0.0833333358f,             0},
+        {0, 0, -0.0416666679f,  0.6666666865f,         -1.25f,  0.6666666865f, -0.0416666679f,             0},
+        {0, 0,        -0.375f,         1.625f, -2.9166667461f,          2.75f,        -1.375f, 0.2916666567f},
+        {0, 0,  0.5416666865f, -2.6666667461f,          5.25f, -5.1666665077f,  2.5416667461f,         -0.5f},
+        {0, 0, -0.2083333284f,  1.0416666269f, -2.0833332539f,  2.0833332539f, -1.0416666269f, 0.2083333284f},
+    };
+    // clang-format on
+
+    float delay_;
+    int whole_;
+    Float4 older_, newer_;
+};
+
+} // namespace vanta

@@ -1,0 +1,53 @@
+#include "corvex/dsp/stereo_width.h"
+#include "tests/support/signals.h"
+
+#include <gtest/gtest.h>
+
+namespace corvex {
+namespace {
+
+using namespace testing_support;
+
+TEST(SettlingSmoother, GlidesWithItsTimeConstantAndThenLandsExactly) {
+    SettlingSmoother smoother;
+    smoother.initialize(1, 0.1, 1e-3, 1000);
+    smoother.setTarget(0);
+    // exp(-n / 100) falls below epsilon at n = 691.
+    for (int n = 1; n <= 691; ++n)
+        ASSERT_NEAR(smoother.nextValue(), std::exp(-n / 100.0), 1e-12);
+    EXPECT_FALSE(smoother.settled());
+    EXPECT_EQ(smoother.nextValue(), 0);
+    EXPECT_TRUE(smoother.settled());
+}
+
+TEST(ClicklessGain, TakesItsFirstTargetAtOnceAndThenFollowsTwoAnalogPoles) {
+    ClicklessGain<double> gain;
+    gain.initialize(48000);
+    gain.setTarget(1);
+    EXPECT_EQ(gain.next(), 1);
+    gain.setTarget(0);
+    for (int n = 1; n < 9600; ++n) {
+        const double ms = n / 48.0;
+        ASSERT_NEAR(gain.next(), (35 * std::exp(-ms / 35) - 7 * std::exp(-ms / 7)) / 28, 3e-4);
+    }
+}
+
+TEST(StereoWidth, ScalesTheSideAtOnceInTheFirstBlockAndGlidesLater) {
+    const struct {
+        double width, left, right;
+    } cases[] = {{0, 0.5, 0.5}, {1, 1, 0}, {2, 1.5, -0.5}};
+    StereoWidth stage;
+    for (const auto& c : cases) {
+        const auto run = [&](double width) {
+            return processed(Signal(1000, {1, 0}), [&](vanta::StereoBlock b) { stage.nextBuffer(b, width); });
+        };
+        stage.initialize(1000);
+        EXPECT_EQ(distance(run(c.width), Signal(1000, {c.left, c.right})), 0);
+        const Signal glide = run(1);
+        EXPECT_NEAR(glide[49][1], c.right * std::exp(-1), 1e-12);
+        EXPECT_EQ(glide.back()[1], 0);
+    }
+}
+
+} // namespace
+} // namespace corvex

@@ -1,0 +1,127 @@
+#include "bench/panner/plain_binaural.h"
+#include "quorel/algos/drvl.h"
+#include "quorel/algos/quorel1.h"
+#include "quorel/algos/two_band_pan.h"
+#include "tests/support/signals.h"
+
+#include <gtest/gtest.h>
+
+namespace quorel {
+namespace {
+
+using namespace testing_support;
+
+struct Settings {
+    double pan, width, itd;
+};
+
+/// Half a second each of standing still, sweeping, and jumping to the other end.
+Settings performance(double seconds) {
+    if (seconds < 0.5)
+        return {0.37, 1, 1};
+    if (seconds < 1)
+        return {std::sin(20 * seconds), 1.5, 1 + std::sin(7 * seconds)};
+    return {-1, 0.5, 2};
+}
+
+/// The RMS of the difference over the RMS of the plain form's output, in dB.
+template <class Fast, class Plain, class... Rest>
+double nullDepth(float rate, std::size_t blockFrames, double seconds, Rest... rest) {
+    const auto render = [&](auto panner) {
+        panner.initialize(rate);
+        std::size_t done = 0;
+        const auto next = [&](StereoBlock block) {
+            const Settings s = performance(double(done) / rate);
+            panner.nextBuffer(block, s.pan, s.width, s.itd, rest...);
+            done += block.size();
+        };
+        return processed(noiseSignal(std::size_t(seconds * rate)), next, blockFrames);
+    };
+    const Signal fast = render(Fast()), plain = render(Plain());
+    double difference = 0, total = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        difference += sum((fast[i] - plain[i]) * (fast[i] - plain[i]));
+        total += sum(plain[i] * plain[i]);
+    }
+    return 10 * std::log10(difference / total);
+}
+
+TEST(Binaural, NullsAgainstTheTapByTapForm) {
+    // The long case lets the equalisers come to rest.
+    const struct {
+        float rate;
+        std::size_t blockFrames;
+        double seconds;
+    } cases[] = {{11025, 1, 1.5}, {22050, 21, 5}, {48000, 32, 2}, {192000, 32, 1.2}};
+    for (const auto& c : cases) {
+        EXPECT_LT((nullDepth<Quorel, plain::Quorel>(c.rate, c.blockFrames, c.seconds)), -100) << c.rate;
+        EXPECT_LT((nullDepth<Quorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
+            << c.rate;
+    }
+}
+
+constexpr float rate = 44100;
+
+/// The impulse response once every glide is over.
+template <class Panner, class... Arguments>
+Signal settledResponse(Arguments... arguments) {
+    Panner panner;
+    panner.initialize(rate);
+    const auto next = [&](StereoBlock block) { panner.nextBuffer(block, arguments...); };
+    processed(Signal(std::size_t(rate)), next);
+    return processed(impulse(16384), next);
+}
+
+/// In samples, at a frequency low enough for the phase not to have wrapped.
+double phaseDelay(const Signal& response, int channel) {
+    constexpr double frequency = 100 / rate;
+    return -std::arg(spectrumAt(response, frequency, channel)) / (2 * std::numbers::pi * frequency);
+}
+
+TEST(Binaural, EachEarSettlesOnItsDelayAndGain) {
+    const double middle = 31 + 0.00085 * rate, half = 0.000407 * rate;
+    const double farD1 = std::sqrt(2) / (std::pow(10, 7.95 / 20) - 1 + std::sqrt(2));
+    const struct {
+        const char* name;
+        Signal response;
+        Stereo delays, gains;
+    } cases[] = {
+        {"Qor-1 centre", settledResponse<Quorel>(0, 1, 0), middle, 0.9208},
+        {"Qor-1 right", settledResponse<Quorel>(1, 1, 1), {middle + half, middle - half}, {0.1962, 1.2938}},
+        {"Qor-2 centre", settledResponse<Quorel2>(0, 1, 2, 2), 63, 0.9152},
+        {"Qor-2 left", settledResponse<Quorel2>(-1, 1, 2, 0), {63, 63 + 0.0013 * rate}, {0.9739, 0.7736}},
+        {"D1 right",
+         settledResponse<DRVL1>(1.f, 1.f, 0.f, 1.f),
+         {32, 3},
+         {farD1, farD1 * std::pow(10, 7.95 / 20)}},
+        {"D2 left", settledResponse<DRVL2>(-1.f, 2.f, 0.f, 0.f), {3, 65}, 1},
+    };
+    for (const auto& c : cases) {
+        for (const int ear : {0, 1}) {
+            EXPECT_NEAR(phaseDelay(c.response, ear), c.delays[ear], 0.01) << c.name;
+            // A windowed sinc loses about a thousandth half-way between two samples.
+            EXPECT_NEAR(std::abs(spectrumAt(c.response, 100 / rate, ear)), c.gains[ear], 1.5e-3) << c.name;
+        }
+    }
+}
+
+TEST(Binaural, TheHeadShadowsTheTrebleOfTheFarEar) {
+    const Signal d1 = settledResponse<DRVL1>(1.f, 0.f, 1.f, 0.f);
+    EXPECT_NEAR(decibels(spectrumAt(d1, 0.5, 0)), -12.15, 0.01);
+    EXPECT_NEAR(decibels(spectrumAt(d1, 0.5, 1)), 3.24, 0.01);
+    EXPECT_NEAR(getBandLevels(1)[3][0], -9.6828, 1e-4);
+    EXPECT_NEAR(getBandLevels(0.375)[3][1], (2.3424 + 1.4054) / 2, 1e-12);
+}
+
+TEST(TwoBandPan, HasTheMagnitudeOfOnePannerWhenBothBandsAgreeAndOtherwiseLeavesTheBassCentred) {
+    const Signal whole = settledResponse<Quorel2>(0.6, 1, 1, 1);
+    const Signal together = settledResponse<TwoBandPan>(0.6, 1, 1, 1, 0.6);
+    const Signal apart = settledResponse<TwoBandPan>(0.6, 1, 1, 0, 0);
+    for (const double frequency : {50, 235, 1000, 10000})
+        EXPECT_NEAR(decibels(spectrumAt(together, frequency / rate) / spectrumAt(whole, frequency / rate)), 0,
+                    0.01);
+    EXPECT_LT(std::abs(spectrumAt(apart, 30 / rate, 0) - spectrumAt(apart, 30 / rate, 1)), 1e-3);
+}
+
+} // namespace
+} // namespace quorel

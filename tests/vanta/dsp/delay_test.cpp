@@ -1,0 +1,71 @@
+#include "tests/support/signals.h"
+#include "vanta/dsp/interpolation.h"
+#include "vanta/dsp/short_term_reconstruction.h"
+#include "vanta/dsp/simple_delay.h"
+
+#include <gtest/gtest.h>
+
+namespace vanta {
+namespace {
+
+using namespace testing_support;
+
+TEST(Delayline, ReadsAWholeRingBackWithoutWrapping) {
+    Delayline<int> line;
+    line.resize(8);
+    ASSERT_EQ(line.size(), 16);
+    for (int sample = 1; sample <= 40; ++sample) {
+        line.feedSample(sample);
+        for (int age = 0; age < 16; ++age)
+            ASSERT_EQ(line.newest()[-age], std::max(0, sample - age));
+    }
+}
+
+TEST(SimpleDelay, DelaysByWholeFramesAtAnyBlockSizeAndStartsSilent) {
+    const Signal input = noiseSignal(500);
+    SimpleDelay<Stereo> delay;
+    for (const int frames : {63, 0, 1, 32}) {
+        for (const int blockFrames : {32, 1, 7}) {
+            delay.initialize(blockFrames, frames);
+            const Signal output = processed(input, [&](StereoBlock b) { delay.nextBuffer(b); }, blockFrames);
+            EXPECT_EQ(distance(output, input, frames), 0) << frames << " in blocks of " << blockFrames;
+        }
+    }
+}
+
+TEST(Interpolation, ReproducesPolynomialsBetweenTheSamples) {
+    const auto line = [](double t) { return 0.3 - 0.1 * t; };
+    const auto parabola = [](double t) { return 0.3 - 0.1 * t + 0.02 * t * t; };
+    Signal lines, parabolas;
+    std::vector<float> singles;
+    for (int t = -15; t <= 0; ++t) {
+        lines.emplace_back(line(t));
+        parabolas.emplace_back(parabola(t));
+        singles.push_back(float(parabola(t)));
+    }
+    for (const double delay : {2.125, 3.0, 4.5, 6.9375}) {
+        const Stereo delays(delay, delay + 1.25);
+        for (const int channel : {0, 1}) {
+            EXPECT_NEAR(readLinear(&lines.back(), delays)[channel], line(-delays[channel]), 1e-14);
+            EXPECT_NEAR(readQuintic(&parabolas.back(), delays)[channel], parabola(-delays[channel]), 1e-14);
+        }
+        EXPECT_NEAR(SixPointReader(float(delay)).read(&singles.back()), parabola(-delay), 1e-5);
+    }
+}
+
+TEST(ShortTermReconstruction, SumsOverlappingSegmentsAndReusesFinishedOnes) {
+    ShortTermReconstruction<double> reconstruction;
+    reconstruction.initialize(2, 5);
+    std::vector<double> heard;
+    for (const double height : {1, 10, 100, 0}) {
+        if (height != 0)
+            std::ranges::fill(reconstruction.startSegment(5), height);
+        std::array<double, 3> block;
+        reconstruction.nextBuffer(block);
+        heard.insert(heard.end(), block.begin(), block.end());
+    }
+    EXPECT_EQ(heard, (std::vector<double>{1, 1, 1, 11, 11, 10, 110, 110, 100, 100, 100, 0}));
+}
+
+} // namespace
+} // namespace vanta
