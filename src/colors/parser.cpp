@@ -87,32 +87,32 @@ private:
     }
 
     RGBAf parseGray() {
-        if (!acceptPunct("("))
+        if (!expectPunct("("))
             return unpack(0x808080FF);
         const float level = parseColorValue();
-        const float opacity = acceptPunct(",") ? parseOpacity() : 1;
-        require(acceptPunct(")"), missingClosing);
+        const float opacity = expectPunct(",") ? parseOpacity() : 1;
+        require(expectPunct(")"), missingClosing);
         return {level, level, level, opacity};
     }
 
     RGBAf parseRGB() {
         const bool hasAlpha = accept("a");
-        require(acceptPunct("("), missingOpening);
+        require(expectPunct("("), missingOpening);
         const float red = parseColorValue();
-        acceptPunct(",");
+        expectPunct(",");
         const float green = parseColorValue();
-        acceptPunct(",");
+        expectPunct(",");
         const float blue = parseColorValue();
         return {red, green, blue, parseEnding(hasAlpha)};
     }
 
     HSLAf parseHSL() {
         const bool hasAlpha = accept("a");
-        acceptPunct("(");
+        expectPunct("(");
         const float hue = parseHueInDegrees();
-        require(acceptPunct(","), missingComma);
+        require(expectPunct(","), missingComma);
         const float saturation = parsePercentage();
-        require(acceptPunct(","), missingComma);
+        require(expectPunct(","), missingComma);
         const float lightness = parsePercentage();
         return {hue, saturation, lightness, parseEnding(hasAlpha)};
     }
@@ -121,10 +121,10 @@ private:
     float parseEnding(bool hasAlpha) {
         float opacity = 1;
         if (hasAlpha) {
-            require(acceptPunct(","), missingComma);
+            require(expectPunct(","), missingComma);
             opacity = parseOpacity();
         }
-        acceptPunct(")");
+        expectPunct(")");
         return opacity;
     }
 
@@ -204,7 +204,7 @@ private:
     }
 
     /// Skips the whitespace on both sides too.
-    bool acceptPunct(std::string_view mark) {
+    bool expectPunct(std::string_view mark) {
         skipWhitespace();
         const bool found = accept(mark);
         skipWhitespace();

@@ -30,16 +30,23 @@ OwnedImage<RGBA> loadOwnedImage(std::span<const std::uint8_t> encoded) {
     return adoptImage<RGBA>(loadEmbeddedImage(encoded, tintra::loadAsRGBA8));
 }
 
-OwnedImage<RGBA> loadImageSeparateAlpha(std::span<const std::uint8_t> encodedColor,
-                                        std::span<const std::uint8_t> encodedAlpha) {
-    const auto alpha = adoptImage<L8>(loadEmbeddedImage(encodedAlpha, tintra::loadAsL8));
-    OwnedImage<RGBA> image = loadOwnedImage(encodedColor);
-    require(image.hasSize(alpha.width(), alpha.height()), "a picture and its alpha differ in size");
-    for (int y = 0; y < image.height(); ++y) {
+OwnedImage<L8> loadOwnedImageGrey(std::span<const std::uint8_t> encoded) {
+    return adoptImage<L8>(loadEmbeddedImage(encoded, tintra::loadAsL8));
+}
+
+void replaceAlpha(ImageRef<RGBA> image, ImageRef<const L8> alpha) {
+    require(image.bounds() == alpha.bounds(), "a picture and its alpha differ in size");
+    for (int y = 0; y < image.h; ++y) {
         const L8* level = alpha.row(y);
-        for (RGBA& pixel : image.view().scanline(y))
+        for (RGBA& pixel : image.scanline(y))
             pixel.a = (level++)->l;
     }
+}
+
+OwnedImage<RGBA> loadImageSeparateAlpha(std::span<const std::uint8_t> encodedColor,
+                                        std::span<const std::uint8_t> encodedAlpha) {
+    OwnedImage<RGBA> image = loadOwnedImage(encodedColor);
+    replaceAlpha(image, loadOwnedImageGrey(encodedAlpha));
     return image;
 }
 

@@ -24,6 +24,11 @@ tintra::Image loadEmbeddedImage(std::span<const std::uint8_t> encoded, tintra::L
 /// 8-bit colour with straight alpha, opaque where the picture has none.
 OwnedImage<RGBA> loadOwnedImage(std::span<const std::uint8_t> encoded);
 
+OwnedImage<L8> loadOwnedImageGrey(std::span<const std::uint8_t> encoded);
+
+/// The two pictures are of one size.
+void replaceAlpha(ImageRef<RGBA> image, ImageRef<const L8> alpha);
+
 /// 8-bit colour whose alpha is the grey level of a second picture of the same size.
 OwnedImage<RGBA> loadImageSeparateAlpha(std::span<const std::uint8_t> encodedColor,
                                         std::span<const std::uint8_t> encodedAlpha);
