@@ -1,0 +1,5 @@
+import "../modules/shapes" for Sides
+
+class Units {
+  static area(amount) { "%(amount) cm%(Sides / 2)" }
+}
