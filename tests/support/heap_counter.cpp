@@ -1,6 +1,6 @@
 #include "tests/support/heap_counter.h"
 
-#include <cstddef>
+#include <malloc.h>
 
 namespace {
 
@@ -12,6 +12,8 @@ constinit thread_local int heapCalls = 0;
 
 // The sanitizers own the allocator, and report each call to these hooks.
 extern "C" {
+std::size_t __sanitizer_get_current_allocated_bytes();
+
 [[gnu::visibility("default")]] void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
     ++heapCalls;
 }
@@ -62,6 +64,15 @@ int countHeapCalls(vanta::FunctionRef<void()> action) {
     const int before = heapCalls;
     action();
     return heapCalls - before;
+}
+
+std::size_t liveHeapBytes() {
+#if defined(QUOREL_SANITIZED)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
 }
 
 } // namespace testing_support

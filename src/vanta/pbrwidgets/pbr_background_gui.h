@@ -1,0 +1,46 @@
+#pragma once
+
+#include "vanta/graphics/owned_image.h"
+#include "vanta/gui/graphics.h"
+
+#include <cstdint>
+#include <span>
+
+namespace vanta {
+
+/// Encoded pictures, embedded in the module: one that does not decode ends the process.
+struct BackgroundPictures {
+    std::span<const std::uint8_t> baseColor;
+    std::span<const std::uint8_t> emissive; ///< Grey, as large as `baseColor`; when empty, nothing glows.
+    std::span<const std::uint8_t> material;
+    std::span<const std::uint8_t> depth;
+    std::span<const std::uint8_t> skybox; ///< When empty, nothing is reflected.
+};
+
+/// An editor root that paints the whole UI from pre-rendered maps, under all other PBR widgets. The pictures
+/// are decoded once, and resampled at the first draw after each change of size.
+class PBRBackgroundGUI : public GUIGraphics {
+public:
+    PBRBackgroundGUI(const SizeConstraints& constraints, const BackgroundPictures& pictures,
+                     CompositorBuilder buildCompositor = buildPBRCompositor);
+    ~PBRBackgroundGUI() override;
+
+    void onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap, ImageRef<RGBA> materialMap,
+                   DirtyRects dirtyRects) override;
+
+private:
+    struct Maps {
+        OwnedImage<RGBA> baseColor; ///< With the emissive amount as alpha.
+        OwnedImage<RGBA> material;
+        OwnedImage<L16> depth;
+    };
+
+    void loadBackgroundImages(const BackgroundPictures& pictures);
+    void loadSkybox(std::span<const std::uint8_t> encoded);
+    void resample();
+
+    Maps full_;
+    Maps resized_;
+};
+
+} // namespace vanta

@@ -1,0 +1,3 @@
+if(LINUX)
+    target_link_libraries(${room} PRIVATE X11)
+endif()

@@ -1,0 +1,154 @@
+#include "vanta/window/x11_channel.h"
+
+#include <X11/XKBlib.h>
+#include <poll.h>
+#include <pthread.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <utility>
+
+// Last, because it defines `min` and `max` as macros.
+#include <X11/Xlibint.h>
+
+namespace vanta {
+namespace {
+
+/// Plain data, so that loading and unloading the module run no code for it.
+struct Connection {
+    pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    Display* display = nullptr;
+    X11Channel* channels = nullptr;
+};
+
+constinit Connection connection;
+
+struct XLock : Pinned {
+    XLock() { pthread_mutex_lock(&connection.lock); }
+    ~XLock() { pthread_mutex_unlock(&connection.lock); }
+};
+
+Display* openDisplay() {
+    Display* const display = XOpenDisplay(nullptr);
+    if (!display)
+        return nullptr;
+
+    // Xlib's one error handler belongs to the whole process and exits by default. An error that the display's
+    // own decoder turns down never gets that far, and the decoders go away with the display.
+    constexpr int numErrorCodes = 256;
+    for (int code = 1; code < numErrorCodes; ++code)
+        XESetWireToError(display, code, [](Display*, XErrorEvent*, xError*) -> Bool { return False; });
+
+    // A held key then repeats its press without releases in between.
+    XkbSetDetectableAutoRepeat(display, True, nullptr);
+    return display;
+}
+
+int createSignal() {
+    return eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+}
+
+} // namespace
+
+X11Channel::X11Channel() : mailSignal_(createSignal()), stopSignal_(createSignal()) {
+    const XLock lock;
+    if (!connection.display)
+        connection.display = openDisplay();
+    next_ = std::exchange(connection.channels, this);
+}
+
+X11Channel::~X11Channel() {
+    const XLock lock;
+    if (connection.channels == this && !next_ && connection.display) {
+        checkServer();
+        XCloseDisplay(std::exchange(connection.display, nullptr));
+    }
+    X11Channel** link = &connection.channels;
+    while (*link != this)
+        link = &(*link)->next_;
+    *link = next_;
+
+    for (const int signal : {mailSignal_, stopSignal_}) {
+        if (signal >= 0)
+            ::close(signal);
+    }
+}
+
+// Xlib ends the process when it finds its socket closed, so the socket is looked at before Xlib is called.
+bool X11Channel::checkServer() {
+    Display* const display = connection.display;
+    if (!display || (display->flags & XlibDisplayIOError))
+        return false;
+    pollfd socket{ConnectionNumber(display), POLLRDHUP, 0};
+    if (poll(&socket, 1, 0) <= 0)
+        return true;
+
+    display->flags = display->flags | XlibDisplayIOError; // It then closes without a word to the server.
+    for (X11Channel* channel = connection.channels; channel; channel = channel->next_)
+        channel->deliver(XEvent{DestroyNotify});
+    return false;
+}
+
+bool X11Channel::use(FunctionRef<void(Display*)> calls) {
+    const XLock lock;
+    if (mailSignal_ < 0 || stopSignal_ < 0 || !checkServer())
+        return false;
+    calls(connection.display);
+    distributeEvents(connection.display);
+    return true;
+}
+
+// Any Xlib call may read events of any window off the socket, where their thread would wait for them in vain.
+void X11Channel::distributeEvents(Display* display) {
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MappingNotify) {
+            XRefreshKeyboardMapping(&event.xmapping);
+            continue;
+        }
+        for (X11Channel* channel = connection.channels; channel; channel = channel->next_) {
+            if (channel->window_ == event.xany.window)
+                channel->deliver(event);
+        }
+    }
+}
+
+void X11Channel::deliver(const XEvent& event) {
+    if (mail_.empty())
+        eventfd_write(mailSignal_, 1);
+    mail_.pushBack(event);
+}
+
+void X11Channel::post(const XEvent& event) {
+    const XLock lock;
+    deliver(event);
+}
+
+void X11Channel::waitForEvents(Vec<XEvent>& events) {
+    int socket = -1; // Which `poll` ignores.
+    use([&](Display* display) { socket = ConnectionNumber(display); });
+    pollfd sources[] = {{socket, POLLIN, 0}, {mailSignal_, POLLIN, 0}, {stopSignal_, POLLIN, 0}};
+    poll(sources, std::size(sources), -1);
+
+    const XLock lock;
+    if (checkServer())
+        distributeEvents(connection.display);
+    eventfd_t count = 0;
+    eventfd_read(mailSignal_, &count);
+    events.clear();
+    events.swap(mail_);
+}
+
+void X11Channel::sleep(long nanoseconds) const {
+    pollfd source{stopSignal_, POLLIN, 0};
+    const timespec duration{0, nanoseconds};
+    ppoll(&source, 1, &duration, nullptr);
+}
+
+void X11Channel::stop() {
+    stopped_ = true;
+    eventfd_write(stopSignal_, 1);
+}
+
+} // namespace vanta

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <unistd.h>
+
+inline char*** _NSGetEnviron() {
+    return &environ;
+}
