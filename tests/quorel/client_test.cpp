@@ -75,6 +75,16 @@ TEST_F(QuorelClientTest, SwitchedOffItDelaysAMonoInputToBothSides) {
     EXPECT_NE(track.left[0], track.right[0]) << "each side has its own noise";
 }
 
+TEST_F(QuorelClientTest, BalancedHardRightTheLeftChannelStaysFarBelowTheNoiseOfSilence) {
+    selectMode(*client, PanMode::balance);
+    client->param(paramPan).setFromHost(1);
+    client->param(paramPanLaw).setFromHost(0);
+    client->resetFromHost(8000, 8000, 2, 2);
+    Track track(8000, 1, 1);
+    track.process(*client);
+    EXPECT_NEAR(track.left.back(), 8.7e-17, 1e-18); // sqrt 2 times the cosine of the double nearest to pi / 2
+}
+
 TEST_F(QuorelClientTest, NeverCallsTheHeapOnceActivated) {
     Track track(3000, 0.5f, -0.25f);
     client->param(paramPan).setFromHost(0.8);

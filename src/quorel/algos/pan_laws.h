@@ -5,6 +5,8 @@
 #include "vanta/core/fatal.h"
 #include "vanta/dsp/sine.h"
 
+#include <cmath>
+
 namespace quorel {
 
 /// Left and right gains whose powers add up to 1, for a position from -1 (left) to 1 (right).
@@ -15,9 +17,12 @@ inline Stereo equalPowerGains(double pan) {
 /// The gains that place a source under `law`.
 inline Stereo panGains(PanLaw law, double pan) {
     constexpr double sideDip = 0.159; // -1.5 dB, so that the centre stands out less than under equal power
+    // Not `equalPowerGains`: at hard right that is exactly 0 on the left, which the dither would fill with
+    // its noise for silence. The library's cosine leaves 6e-17 of the signal, and so a quieter channel.
+    const double angle = (pan + 1) * (std::numbers::pi / 4);
     switch (law) {
-    case PanLaw::minus3dB: return equalPowerGains(pan);
-    case PanLaw::minus4_5dB: return equalPowerGains(pan) * (1 - sideDip * pan * pan);
+    case PanLaw::minus3dB: return {std::cos(angle), std::sin(angle)};
+    case PanLaw::minus4_5dB: return Stereo(std::cos(angle), std::sin(angle)) * (1 - sideDip * pan * pan);
     case PanLaw::minus6dB: return Stereo(1 - pan, 1 + pan) * 0.5;
     }
     vanta::fatalError("unknown pan law");

@@ -2,6 +2,8 @@
 
 #include "vanta/dsp/sine.h"
 
+#include <cmath>
+
 namespace quorel {
 namespace {
 
@@ -44,8 +46,8 @@ void Quorel::initialize(float sampleRate) {
 
 Quorel::Placement Quorel::place(float position, float itd) const {
     const float middle = float(latency + 1) + interauralSeconds * sampleRate_;
-    const auto side = float(vanta::cosine((position - 1) * halfPi));
-    const float half = itd * side * interauralSeconds * 0.5f * sampleRate_;
+    // The library's own single-precision cosine: one last place here can move the read position a whole step.
+    const float half = itd * std::cos((position - 1) * halfPi) * interauralSeconds * 0.5f * sampleRate_;
     const Stereo angles((position + 1) * quarterPi, (position - 1) * quarterPi);
     return {position, itd, middle + half, middle - half, roundedToFloat(vanta::cosine(angles))};
 }

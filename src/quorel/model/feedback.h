@@ -14,8 +14,8 @@ inline constexpr float feedbackRate = 24;
 struct FeedbackData {
     static constexpr int historyLength = 800;
 
-    std::int64_t frameCounter =
-        0; ///< Rises by one for each frame offered; a gap is a frame that was dropped.
+    /// Rises by one for each frame offered; a gap is a frame that was dropped.
+    std::int64_t frameCounter = 0;
     float sampleRate = 0;
     std::int32_t numInputs = 0;
     std::array<float, 2> peak = {};  ///< Left and right, as linear amplitudes.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "vanta/core/thread_pool.h"
+#include "vanta/graphics/font.h"
+#include "vanta/graphics/owned_image.h"
+#include "vanta/pbrwidgets/knob_image.h"
+
+namespace quorel {
+
+/// The decoded pictures and fonts that the editor's widgets borrow.
+class EditorArt {
+public:
+    /// Starts to decode on workers of its own, so that the editor's background can be decoded meanwhile.
+    EditorArt();
+    /// Waits for the workers and ends them. No picture may be touched before.
+    void finishDecoding() { workers_.reset(); }
+
+    vanta::Font fontSemibold;
+    vanta::Font fontBold;
+
+    vanta::Owned<vanta::KnobImage> imgSliderHandle;
+    vanta::Owned<vanta::KnobImage> imgKnob;
+    vanta::Owned<vanta::KnobImage> imgSubslider;
+    vanta::Owned<vanta::KnobImage> imgSublabel;
+    vanta::Owned<vanta::KnobImage> imgSublabelTitle;
+    vanta::Owned<vanta::KnobImage> imgArrowUp;
+    vanta::Owned<vanta::KnobImage> imgArrowDown;
+    vanta::Owned<vanta::KnobImage> imgStrips;
+    vanta::Owned<vanta::KnobImage> imgTabSide;
+    vanta::Owned<vanta::KnobImage> imgTabMiddle;
+
+    vanta::OwnedImage<vanta::RGBA> modeAtlas;     ///< Straight alpha.
+    vanta::OwnedImage<vanta::RGBA> rawLayerImage; ///< Premultiplied.
+
+private:
+    struct Decoder {
+        EditorArt& art;
+        void operator()(int index, int threadIndex) const;
+    };
+
+    Decoder decoder_{*this};
+    vanta::Owned<vanta::ThreadPool> workers_;
+};
+
+} // namespace quorel
