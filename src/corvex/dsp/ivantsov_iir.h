@@ -44,6 +44,12 @@ public:
     /// The linear gain of a shelf or peak.
     void setGain(Stereo gain) { assign(gain_, gain, coefficientsDirty_); }
 
+    /// The processing calls do this themselves.
+    void recomputeCoeffsIfNeeded() {
+        if (frequencyDirty_ || coefficientsDirty_)
+            recomputeCoeffs();
+    }
+
     Stereo nextSample(Stereo x) {
         recomputeCoeffsIfNeeded();
         return state_.nextSample(x, coefficients_);
@@ -78,11 +84,6 @@ private:
     static void assign(Stereo& setting, Stereo value, bool& dirty) {
         dirty |= any(setting != value);
         setting = value;
-    }
-
-    void recomputeCoeffsIfNeeded() {
-        if (frequencyDirty_ || coefficientsDirty_)
-            recomputeCoeffs();
     }
 
     void recomputeCoeffs();

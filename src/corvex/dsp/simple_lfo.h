@@ -17,9 +17,9 @@ public:
 
     /// In radians per sample. The rotation is held in single precision, which fixes the exact frequency.
     void setAngle(float angle) {
-        const double sine = std::sin(double(angle));
-        cosine_ = roundedToFloat(vanta::Double2(std::cos(double(angle))));
-        sines_ = roundedToFloat(vanta::Double2(-sine, sine));
+        const double sine = std::sin(angle);
+        cosine_ = std::cos(angle);
+        sines_ = {-sine, sine};
     }
 
     double next() {

@@ -30,15 +30,15 @@ CLAPClient::CLAPClient(Owned<Client> client, const clap_host& host, const clap_p
       plugin_{
           .desc = &descriptor,
           .plugin_data = this,
-          .init = guarded<&CLAPClient::init>,
+          .init = guarded<&CLAPClient::initFun>,
           .destroy = guarded<&CLAPClient::destroy>,
           .activate = guarded<&CLAPClient::activate>,
           .deactivate = [](const clap_plugin*) {},
           .start_processing = [](const clap_plugin*) { return true; },
           .stop_processing = [](const clap_plugin*) {},
-          .reset = guarded<&CLAPClient::reset>,
+          .reset = guarded<&CLAPClient::clientReset>,
           .process = guarded<&CLAPClient::process>,
-          .get_extension = guarded<findExtension>,
+          .get_extension = guarded<plugin_get_extension>,
           .on_main_thread = [](const clap_plugin*) {},
       } {}
 
@@ -47,7 +47,7 @@ CLAPClient::~CLAPClient() {
     client_->setHostCommand(nullptr); // the client, and its editor, outlive `clapHost_`
 }
 
-bool CLAPClient::init() {
+bool CLAPClient::initFun() {
     clapHost_.findExtensions();
     client_->setHostCommand(&clapHost_);
     editorSetup_.openOnSetParent = clapHost_.getDAW() == DAW::bitwig;

@@ -20,7 +20,7 @@ public:
     CLAPClient(Owned<Client> client, const clap_host& host, const clap_plugin_descriptor& descriptor);
     ~CLAPClient();
 
-    const clap_plugin& plugin() const { return plugin_; }
+    const clap_plugin& get_clap_plugin() const { return plugin_; }
 
     // For the extensions.
 
@@ -42,10 +42,10 @@ public:
     void flush(const clap_input_events* in, const clap_output_events* out);
 
 private:
-    bool init();
+    bool initFun();
     void destroy();
     bool activate(double sampleRate, std::uint32_t minFrames, std::uint32_t maxFrames);
-    void reset() { driver_.reset(); }
+    void clientReset() { driver_.reset(); }
     ProcessStatus process(const clap_process* block);
 
     bool matchesPorts(const clap_audio_buffer* buffers, std::uint32_t count, bool isInput) const;

@@ -20,11 +20,12 @@ private:
     friend const Factories& ownerOf(const clap_plugin_factory* factory);
     friend const Factories& ownerOf(const clap_preset_discovery_factory* factory);
 
-    const clap_plugin_descriptor* pluginDescriptor(std::uint32_t index) const;
-    const clap_plugin* createPlugin(const clap_host* host, const char* pluginID) const;
-    const clap_preset_discovery_provider_descriptor* providerDescriptor(std::uint32_t index) const;
-    const clap_preset_discovery_provider* createProvider(const clap_preset_discovery_indexer* indexer,
-                                                         const char* providerID) const;
+    const clap_plugin_descriptor* factory_get_plugin_descriptor(std::uint32_t index) const;
+    const clap_plugin* factory_create_plugin(const clap_host* host, const char* pluginID) const;
+    const clap_preset_discovery_provider_descriptor*
+    preset_discovery_get_descriptor(std::uint32_t index) const;
+    const clap_preset_discovery_provider*
+    preset_discovery_create(const clap_preset_discovery_indexer* indexer, const char* providerID) const;
 
     ClientFactory createClient_;
     Descriptors descriptors_;
@@ -41,8 +42,8 @@ constexpr clap_plugin_entry entryFor = {
     .get_factory =
         [](const char* factoryID) {
             const FPGuard guard;
-            static const Factories factories(
-                createClient); // made on first use, not when the module is loaded
+            // Made on first use, not when the module is loaded.
+            static const Factories factories(createClient);
             return factories.find(factoryID);
         },
 };

@@ -7,7 +7,7 @@ constexpr clap_plugin_latency latencyExtension = {guarded<&CLAPClient::latency>}
 
 } // namespace
 
-const void* findExtension(CLAPClient& self, const char* name) {
+const void* plugin_get_extension(CLAPClient& self, const char* name) {
     const PluginInfo& info = self.client().info();
     const struct {
         const char* name;

@@ -6,7 +6,7 @@
 namespace vanta::clap {
 
 /// The table of the extension `name`, or null when this plug-in does not offer it.
-const void* findExtension(CLAPClient& self, const char* name);
+const void* plugin_get_extension(CLAPClient& self, const char* name);
 
 extern const clap_plugin_params paramsExtension;
 extern const clap_plugin_audio_ports audioPortsExtension;

@@ -5,17 +5,17 @@
 namespace vanta::clap {
 namespace {
 
-bool isApiSupported(CLAPClient& /*self*/, const char* api, bool isFloating) {
+bool plugin_gui_is_api_supported(CLAPClient& /*self*/, const char* api, bool isFloating) {
     return !isFloating && textOf(api) == windowApiX11;
 }
 
-bool getPreferredApi(CLAPClient& /*self*/, const char** api, bool* isFloating) {
+bool plugin_gui_get_preferred_api(CLAPClient& /*self*/, const char** api, bool* isFloating) {
     *api = windowApiX11;
     *isFloating = false;
     return true;
 }
 
-bool create(CLAPClient& self, const char* api, bool /*isFloating*/) {
+bool plugin_gui_create(CLAPClient& self, const char* api, bool /*isFloating*/) {
     if (textOf(api) != windowApiX11)
         return false;
     self.editorSetup().graphicsBackend = GraphicsBackend::x11;
@@ -30,16 +30,16 @@ bool storeSize(GUISize size, std::uint32_t* width, std::uint32_t* height) {
     return true;
 }
 
-bool getSize(CLAPClient& self, std::uint32_t* width, std::uint32_t* height) {
+bool plugin_gui_get_size(CLAPClient& self, std::uint32_t* width, std::uint32_t* height) {
     return self.editor().with(
         [=](IGraphics& editor) { return storeSize(editor.getGUISize(), width, height); });
 }
 
-bool canResize(CLAPClient& self) {
+bool plugin_gui_can_resize(CLAPClient& self) {
     return self.editor().with([](IGraphics& editor) { return editor.isResizeable(); });
 }
 
-bool getResizeHints(CLAPClient& self, clap_gui_resize_hints* hints) {
+bool plugin_gui_get_resize_hints(CLAPClient& self, clap_gui_resize_hints* hints) {
     return self.editor().with([hints](IGraphics& editor) {
         const auto [width, height] = editor.getPreservedAspectRatio();
         *hints = {editor.isResizeableHorizontally(), editor.isResizeableVertically(),
@@ -48,13 +48,13 @@ bool getResizeHints(CLAPClient& self, clap_gui_resize_hints* hints) {
     });
 }
 
-bool adjustSize(CLAPClient& self, std::uint32_t* width, std::uint32_t* height) {
+bool plugin_gui_adjust_size(CLAPClient& self, std::uint32_t* width, std::uint32_t* height) {
     return fitsInt(*width) && fitsInt(*height) && self.editor().with([=](IGraphics& editor) {
         return storeSize(editor.getMaxSmallerValidSize({int(*width), int(*height)}), width, height);
     });
 }
 
-bool setSize(CLAPClient& self, std::uint32_t width, std::uint32_t height) {
+bool plugin_gui_set_size(CLAPClient& self, std::uint32_t width, std::uint32_t height) {
     return fitsInt(width) && fitsInt(height) && self.editor().with([=](IGraphics& editor) {
         return editor.nativeWindowResize({int(width), int(height)});
     });
@@ -65,7 +65,7 @@ bool openWindow(CLAPClient& self) {
     return self.editor().open(setup.parentWindow, setup.graphicsBackend) != nullptr;
 }
 
-bool setParent(CLAPClient& self, const clap_window* window) {
+bool plugin_gui_set_parent(CLAPClient& self, const clap_window* window) {
     if (window == nullptr)
         return false;
     self.editorSetup().parentWindow = window->handle;
@@ -75,15 +75,15 @@ bool setParent(CLAPClient& self, const clap_window* window) {
     return true;
 }
 
-bool show(CLAPClient& self) {
+bool plugin_gui_show(CLAPClient& self) {
     return self.editor().isOpen() || openWindow(self);
 }
 
-void destroy(CLAPClient& self) {
+void plugin_gui_destroy(CLAPClient& self) {
     self.editor().close();
 }
 
-bool hide(CLAPClient& self) {
+bool plugin_gui_hide(CLAPClient& self) {
     self.editor().close();
     return true;
 }
@@ -91,21 +91,21 @@ bool hide(CLAPClient& self) {
 } // namespace
 
 constinit const clap_plugin_gui guiExtension = {
-    .is_api_supported = guarded<isApiSupported>,
-    .get_preferred_api = guarded<getPreferredApi>,
-    .create = guarded<create>,
-    .destroy = guarded<destroy>,
+    .is_api_supported = guarded<plugin_gui_is_api_supported>,
+    .get_preferred_api = guarded<plugin_gui_get_preferred_api>,
+    .create = guarded<plugin_gui_create>,
+    .destroy = guarded<plugin_gui_destroy>,
     .set_scale = [](const clap_plugin*, double) { return true; },
-    .get_size = guarded<getSize>,
-    .can_resize = guarded<canResize>,
-    .get_resize_hints = guarded<getResizeHints>,
-    .adjust_size = guarded<adjustSize>,
-    .set_size = guarded<setSize>,
-    .set_parent = guarded<setParent>,
+    .get_size = guarded<plugin_gui_get_size>,
+    .can_resize = guarded<plugin_gui_can_resize>,
+    .get_resize_hints = guarded<plugin_gui_get_resize_hints>,
+    .adjust_size = guarded<plugin_gui_adjust_size>,
+    .set_size = guarded<plugin_gui_set_size>,
+    .set_parent = guarded<plugin_gui_set_parent>,
     .set_transient = [](const clap_plugin*, const clap_window*) { return false; },
     .suggest_title = [](const clap_plugin*, const char*) {},
-    .show = guarded<show>,
-    .hide = guarded<hide>,
+    .show = guarded<plugin_gui_show>,
+    .hide = guarded<plugin_gui_hide>,
 };
 
 } // namespace vanta::clap

@@ -18,11 +18,11 @@ std::uint32_t flagsOf(const Parameter& parameter) {
            (parameter.isDiscrete() ? paramIsStepped : 0) | (isEnum ? paramIsEnum : 0);
 }
 
-std::uint32_t count(CLAPClient& self) {
+std::uint32_t plugin_params_count(CLAPClient& self) {
     return std::uint32_t(self.client().numParams());
 }
 
-bool getInfo(CLAPClient& self, std::uint32_t index, clap_param_info* info) {
+bool plugin_params_get_info(CLAPClient& self, std::uint32_t index, clap_param_info* info) {
     const Parameter* parameter = findParam(self, index);
     if (parameter == nullptr)
         return false;
@@ -40,14 +40,15 @@ bool getInfo(CLAPClient& self, std::uint32_t index, clap_param_info* info) {
     return true;
 }
 
-bool getValue(CLAPClient& self, clap_id id, double* value) {
+bool plugin_params_get_value(CLAPClient& self, clap_id id, double* value) {
     const Parameter* parameter = findParam(self, id);
     if (parameter != nullptr)
         *value = self.values().paramValueForHost(*parameter);
     return parameter != nullptr;
 }
 
-bool valueToText(CLAPClient& self, clap_id id, double value, char* out, std::uint32_t capacity) {
+bool plugin_params_value_to_text(CLAPClient& self, clap_id id, double value, char* out,
+                                 std::uint32_t capacity) {
     const Parameter* parameter = findParam(self, id);
     if (parameter == nullptr)
         return false;
@@ -60,7 +61,7 @@ bool valueToText(CLAPClient& self, clap_id id, double value, char* out, std::uin
     return true;
 }
 
-bool textToValue(CLAPClient& self, clap_id id, const char* text, double* value) {
+bool plugin_params_text_to_value(CLAPClient& self, clap_id id, const char* text, double* value) {
     const Parameter* parameter = findParam(self, id);
     if (parameter == nullptr || text == nullptr)
         return false;
@@ -73,11 +74,11 @@ bool textToValue(CLAPClient& self, clap_id id, const char* text, double* value) 
 } // namespace
 
 constinit const clap_plugin_params paramsExtension = {
-    .count = guarded<count>,
-    .get_info = guarded<getInfo>,
-    .get_value = guarded<getValue>,
-    .value_to_text = guarded<valueToText>,
-    .text_to_value = guarded<textToValue>,
+    .count = guarded<plugin_params_count>,
+    .get_info = guarded<plugin_params_get_info>,
+    .get_value = guarded<plugin_params_get_value>,
+    .value_to_text = guarded<plugin_params_value_to_text>,
+    .text_to_value = guarded<plugin_params_text_to_value>,
     .flush = guarded<&CLAPClient::flush>,
 };
 

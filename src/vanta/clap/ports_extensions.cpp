@@ -13,7 +13,7 @@ const char* portType(std::uint32_t channels) {
     return channels < std::size(types) ? types[channels] : nullptr;
 }
 
-bool getAudioPort(CLAPClient& self, std::uint32_t index, bool isInput, clap_audio_port_info* info) {
+bool plugin_audio_ports_get(CLAPClient& self, std::uint32_t index, bool isInput, clap_audio_port_info* info) {
     if (index >= self.numAudioPorts(isInput))
         return false;
     const std::uint32_t channels = self.numChannels(isInput);
@@ -35,24 +35,24 @@ const LegalIO* chooseLayout(CLAPClient& self, std::span<const Request> requests)
     return nullptr;
 }
 
-bool canApplyConfiguration(CLAPClient& self, const Request* requests, std::uint32_t count) {
+bool plugin_conf_can_apply_config(CLAPClient& self, const Request* requests, std::uint32_t count) {
     return chooseLayout(self, {requests, count}) != nullptr;
 }
 
-bool applyConfiguration(CLAPClient& self, const Request* requests, std::uint32_t count) {
+bool plugin_conf_apply_config(CLAPClient& self, const Request* requests, std::uint32_t count) {
     const LegalIO* layout = chooseLayout(self, {requests, count});
     if (layout != nullptr)
         self.setPortChannels(*layout);
     return layout != nullptr;
 }
 
-std::uint32_t numNotePorts(CLAPClient& self, bool isInput) {
+std::uint32_t plugin_note_ports_count(CLAPClient& self, bool isInput) {
     const PluginInfo& info = self.client().info();
     return (isInput ? info.receivesMIDI : info.sendsMIDI) ? 1 : 0;
 }
 
-bool getNotePort(CLAPClient& self, std::uint32_t index, bool isInput, clap_note_port_info* info) {
-    if (index >= numNotePorts(self, isInput))
+bool plugin_note_ports_get(CLAPClient& self, std::uint32_t index, bool isInput, clap_note_port_info* info) {
+    if (index >= plugin_note_ports_count(self, isInput))
         return false;
     *info = {index, noteDialectMidi, noteDialectMidi, "Events"};
     return true;
@@ -62,17 +62,17 @@ bool getNotePort(CLAPClient& self, std::uint32_t index, bool isInput, clap_note_
 
 constinit const clap_plugin_audio_ports audioPortsExtension = {
     .count = guarded<&CLAPClient::numAudioPorts>,
-    .get = guarded<getAudioPort>,
+    .get = guarded<plugin_audio_ports_get>,
 };
 
 constinit const clap_plugin_configurable_audio_ports configurableAudioPortsExtension = {
-    .can_apply_configuration = guarded<canApplyConfiguration>,
-    .apply_configuration = guarded<applyConfiguration>,
+    .can_apply_configuration = guarded<plugin_conf_can_apply_config>,
+    .apply_configuration = guarded<plugin_conf_apply_config>,
 };
 
 constinit const clap_plugin_note_ports notePortsExtension = {
-    .count = guarded<numNotePorts>,
-    .get = guarded<getNotePort>,
+    .count = guarded<plugin_note_ports_count>,
+    .get = guarded<plugin_note_ports_get>,
 };
 
 } // namespace vanta::clap

@@ -22,7 +22,7 @@ CLAPPresetProvider::CLAPPresetProvider(Owned<Client> client, const clap_preset_d
           .provider_data = this,
           .init = guarded<&CLAPPresetProvider::init>,
           .destroy = guarded<&CLAPPresetProvider::destroy>,
-          .get_metadata = guarded<&CLAPPresetProvider::getMetadata>,
+          .get_metadata = guarded<&CLAPPresetProvider::get_metadata>,
           .get_extension = [](const clap_preset_discovery_provider*, const char*) -> const void* {
               return nullptr;
           },
@@ -39,8 +39,8 @@ void CLAPPresetProvider::destroy() {
     DestroyFree()(this);
 }
 
-bool CLAPPresetProvider::getMetadata(LocationKind kind, const char* /*location*/,
-                                     const clap_preset_discovery_metadata_receiver* receiver) {
+bool CLAPPresetProvider::get_metadata(LocationKind kind, const char* /*location*/,
+                                      const clap_preset_discovery_metadata_receiver* receiver) {
     if (kind != LocationKind::plugin)
         return false;
     const ScopedLock lock(lock_);

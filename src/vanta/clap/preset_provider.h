@@ -16,8 +16,8 @@ public:
 private:
     bool init();
     void destroy();
-    bool getMetadata(LocationKind kind, const char* location,
-                     const clap_preset_discovery_metadata_receiver* receiver);
+    bool get_metadata(LocationKind kind, const char* location,
+                      const clap_preset_discovery_metadata_receiver* receiver);
 
     UncheckedMutex lock_;
     Owned<Client> client_;

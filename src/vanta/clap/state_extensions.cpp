@@ -10,7 +10,7 @@ namespace {
 
 using Length = std::uint32_t;
 
-bool save(CLAPClient& self, const clap_ostream* stream) {
+bool plugin_state_save(CLAPClient& self, const clap_ostream* stream) {
     Vec<std::uint8_t> chunk;
     self.client().presetBank().writeStateChunk(chunk);
     if (chunk.size() > UINT32_MAX)
@@ -21,7 +21,7 @@ bool save(CLAPClient& self, const clap_ostream* stream) {
     return writeAll(write, length) && writeAll(write, chunk);
 }
 
-bool load(CLAPClient& self, const clap_istream* stream) {
+bool plugin_state_load(CLAPClient& self, const clap_istream* stream) {
     const auto read = [stream](std::span<std::uint8_t> to) {
         return stream->read(stream, to.data(), to.size());
     };
@@ -46,7 +46,8 @@ std::optional<int> presetOfKey(const PresetBank& bank, const char* loadKey) {
     return end != loadKey && bank.contains(index) ? std::optional(int(index)) : std::nullopt;
 }
 
-bool loadPreset(CLAPClient& self, LocationKind kind, const char* location, const char* loadKey) {
+bool plugin_preset_load_from_location(CLAPClient& self, LocationKind kind, const char* location,
+                                      const char* loadKey) {
     PresetBank& bank = self.client().presetBank();
     const std::optional<int> index = presetOfKey(bank, loadKey);
     if (kind != LocationKind::plugin || !index) {
@@ -61,8 +62,10 @@ bool loadPreset(CLAPClient& self, LocationKind kind, const char* location, const
 
 } // namespace
 
-constinit const clap_plugin_state stateExtension = {.save = guarded<save>, .load = guarded<load>};
+constinit const clap_plugin_state stateExtension = {.save = guarded<plugin_state_save>,
+                                                    .load = guarded<plugin_state_load>};
 
-constinit const clap_plugin_preset_load presetLoadExtension = {.from_location = guarded<loadPreset>};
+constinit const clap_plugin_preset_load presetLoadExtension = {.from_location =
+                                                                   guarded<plugin_preset_load_from_location>};
 
 } // namespace vanta::clap

@@ -30,8 +30,12 @@ void silence(Sample* to, int toStride, int frames) {
 
 } // namespace
 
+double AudioDriver::usableRate(double sampleRate) {
+    return std::isfinite(sampleRate) && sampleRate > 0 ? sampleRate : defaultSampleRate;
+}
+
 void AudioDriver::configure(double sampleRate, int maxFrames, LegalIO hostLayout) {
-    sampleRate_ = std::isfinite(sampleRate) && sampleRate > 0 ? sampleRate : defaultSampleRate;
+    sampleRate_ = usableRate(sampleRate);
     blockFrames_ = maxFrames >= 1 ? std::min(maxFrames, maxBlockFrames) : defaultBlockFrames;
     layout_ = client_.nearestLegalIO(hostLayout);
 

@@ -41,6 +41,9 @@ public:
 
     explicit AudioDriver(Client& client) : client_(client) {}
 
+    /// The rate that `configure` makes of a host's.
+    static double usableRate(double sampleRate);
+
     /// Resets the client, with the legal layout nearest to the host's. A rate that is not a positive number
     /// and a block size below 1 are replaced by the defaults.
     void configure(double sampleRate, int maxFrames, LegalIO hostLayout);

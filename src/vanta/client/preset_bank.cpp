@@ -42,8 +42,8 @@ void PresetBank::applyPreset(int index) {
 
 void PresetBank::writeStateChunk(Vec<std::uint8_t>& out) const {
     Preset state;
-    state.values.reserve(
-        std::size_t(client_.numParams())); // before the lock, which the audio thread may want
+    // Before the lock, which the audio thread may want.
+    state.values.reserve(std::size_t(client_.numParams()));
     int selected = 0;
     {
         const ScopedLock lock(lock_);

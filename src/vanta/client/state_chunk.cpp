@@ -7,6 +7,14 @@ constexpr std::uint32_t chunkMagic = 0x0B20BA92;
 constexpr std::int32_t chunkVersion = 1;
 constexpr std::int32_t versionWithoutExtraState = 0;
 
+/// The chunk's version; nothing when it is no chunk or a newer one.
+std::optional<std::int32_t> checkChunkHeader(ByteReader& reader) {
+    const auto magic = reader.readBE<std::uint32_t>();
+    const auto version = reader.readLE<std::int32_t>();
+    reader.skip(2 * sizeof(std::int32_t)); // the reserved field and the plug-in's version
+    return magic == chunkMagic && version <= chunkVersion ? std::optional(version) : std::nullopt;
+}
+
 } // namespace
 
 void appendStateChunk(Vec<std::uint8_t>& out, PluginVersion version, int currentPreset, const Preset& state) {
@@ -22,17 +30,15 @@ void appendStateChunk(Vec<std::uint8_t>& out, PluginVersion version, int current
 
 std::optional<StateChunk> parseStateChunk(Bytes bytes) {
     ByteReader reader(bytes);
-    const auto magic = reader.readBE<std::uint32_t>();
-    const auto version = reader.readLE<std::int32_t>();
-    if (magic != chunkMagic || version > chunkVersion)
+    const std::optional<std::int32_t> version = checkChunkHeader(reader);
+    if (!version)
         return std::nullopt;
-    reader.skip(2 * sizeof(std::int32_t)); // the reserved field and the plug-in's version
 
     StateChunk chunk;
     chunk.currentPreset = reader.readLE<std::int32_t>();
     for (auto count = reader.readLE<std::int32_t>(); count > 0 && !reader.failed(); --count)
         chunk.values.pushBack(reader.readLE<float>());
-    if (version != versionWithoutExtraState) {
+    if (*version != versionWithoutExtraState) {
         const auto length = reader.readLE<std::int32_t>();
         if (length < 0)
             return std::nullopt;

@@ -104,7 +104,8 @@ std::string toUtf8(std::u16string_view text) {
     std::string bytes;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t codePoint = text[i];
-        if ((codePoint & ~surrogateBits) == highSurrogate && i + 1 < text.size() && isLowSurrogate(text[i + 1]))
+        if ((codePoint & ~surrogateBits) == highSurrogate && i + 1 < text.size() &&
+            isLowSurrogate(text[i + 1]))
             codePoint = firstPaired + ((codePoint & surrogateBits) << 10 | (text[++i] & surrogateBits));
         appendUtf8(bytes, isSurrogate(codePoint) ? replacementCharacter : codePoint);
     }

@@ -21,6 +21,12 @@ TEST_F(Processing, ActivationResetsTheClientAndAnnouncesOnlyLatency) {
     EXPECT_FALSE(activate(48000, INT32_MIN));
 }
 
+TEST_F(Processing, AnUnchangedLatencyIsNotAnnouncedAgain) {
+    host().takeCalls();
+    ASSERT_TRUE(activate(48000, 256));
+    EXPECT_EQ(host().takeCalls(), "") << "a host that answers with a restart would never get out of it";
+}
+
 TEST_F(Processing, AppliesTheBlocksEventsBeforeItsAudio) {
     clap_event_param_value late = paramValueEvent(GainClient::gain, 0.25);
     late.header.time = 2;

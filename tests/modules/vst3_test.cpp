@@ -1,0 +1,43 @@
+#include "tests/modules/product/hosted_product.h"
+#include "tests/support/loaded_module.h"
+#include "tools/vst3host/instance.h"
+
+namespace product {
+namespace {
+
+class Vst3Product final : public HostedProduct {
+public:
+    void start(double sampleRate, int maxFrames) override { instance_.start(sampleRate, maxFrames); }
+
+    void process(std::array<float*, 2> inputs, std::array<float*, 2> outputs, int frames) override {
+        instance_.process(vst3host::Block({inputs[0], inputs[1]}, {outputs[0], outputs[1]}, frames));
+    }
+
+    void setParameter(int index, double value) override { instance_.flush({{idOf(index), {{0, value}}}}); }
+    double parameter(int index) override { return instance_.controller->getParamNormalized(idOf(index)); }
+    State saveState() override { return instance_.saveState(); }
+    bool loadState(const State& state) override { return instance_.loadState(state); }
+    bool openEditor(void* parent) override { return instance_.openEditor(parent); }
+    void closeEditor() override { instance_.closeEditor(); }
+
+    std::vector<Edit> takeEdits() override {
+        std::vector<Edit> edits;
+        for (const vst3host::Edit& edit : std::exchange(instance_.host.edits, {}))
+            edits.push_back({Edit::Kind(edit.kind), int(edit.id), edit.value});
+        return edits;
+    }
+
+private:
+    static vst3host::ParamID idOf(int index) { return vst3host::ParamID(index); }
+
+    testing_support::LoadedModule module_{MODULE_VST3_PATH};
+    vst3host::Instance instance_{module_.find<vst3host::GetFactory>("GetPluginFactory")};
+};
+
+} // namespace
+
+std::unique_ptr<HostedProduct> hostProduct() {
+    return std::make_unique<Vst3Product>();
+}
+
+} // namespace product

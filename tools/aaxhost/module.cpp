@@ -1,0 +1,21 @@
+#include "tools/aaxhost/module.h"
+
+namespace aaxhost {
+
+Module::Module(RegisterPlugin* registerPlugin) {
+    IACFPluginDefinition* definition = nullptr;
+    vanta::require(registerPlugin(host_.unknown(), &definition) == success, "the plug-in fails to register");
+    vanta::require(definition == &collection() && collection().effects.size() == 1,
+                   "no one effect is defined");
+    definition->Release();
+}
+
+const Component& Module::component(int inputs) const {
+    const auto found = std::ranges::find_if(effect().components, [inputs](const Component* component) {
+        return (component->properties->integers.at(Property::inputStemFormat) & 0xFFFF) == inputs;
+    });
+    vanta::require(found != effect().components.end(), "no component has that many inputs");
+    return **found;
+}
+
+} // namespace aaxhost
