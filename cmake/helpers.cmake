@@ -28,6 +28,19 @@ function(quorel_module_code target)
         $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 endfunction()
 
+# A source file with nothing in it, for a target that needs one.
+set(QUOREL_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${QUOREL_EMPTY_SOURCE} CONTENT "")
+
+# Parsing the standard library for each file would be most of the build. The macOS build does without, and
+# so notices a missing #include.
+add_library(room_headers OBJECT EXCLUDE_FROM_ALL ${QUOREL_EMPTY_SOURCE})
+target_link_libraries(room_headers PRIVATE quorel_options)
+quorel_module_code(room_headers)
+set(QUOREL_COMMON_HEADERS
+    <algorithm> <array> <atomic> <cmath> <functional> <memory> <optional> <span> <string> <variant> <vector>)
+target_precompile_headers(room_headers PRIVATE ${QUOREL_COMMON_HEADERS})
+
 # quorel_room(<folder> [TREE] [FUZZED] [USES <room>...] [CALLS <third-party target>...])
 #
 # The library of one folder under src/; vanta/core becomes the target vanta_core. TREE takes in subfolders.
@@ -42,8 +55,7 @@ function(quorel_room folder)
     endif()
     quorel_glob(sources ${patterns})
     if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/headers_only.cpp)
-        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+        set(sources ${QUOREL_EMPTY_SOURCE})
     endif()
 
     add_library(${room} STATIC ${sources})
@@ -51,6 +63,8 @@ function(quorel_room folder)
     quorel_module_code(${room})
     if(arg_FUZZED AND QUOREL_SANITIZE MATCHES address)
         target_compile_options(${room} PRIVATE -fsanitize=fuzzer-no-link)
+    elseif(NOT APPLE)
+        target_precompile_headers(${room} REUSE_FROM room_headers)
     endif()
 
     file(GLOB extras CONFIGURE_DEPENDS ${folder}/room.cmake)

@@ -2,11 +2,19 @@
 
 enable_testing()
 
+# Optimising the test macros further costs more time than it saves.
+set(QUOREL_TEST_OPTIONS -O1)
+
 # Built from source, so that the sanitizers and the Windows build see it too.
 set(GOOGLETEST_DIR /usr/src/googletest/googletest CACHE PATH "GoogleTest's sources")
 if(EXISTS ${GOOGLETEST_DIR})
     add_library(gtest STATIC ${GOOGLETEST_DIR}/src/gtest-all.cc ${GOOGLETEST_DIR}/src/gtest_main.cc)
     target_include_directories(gtest SYSTEM PUBLIC ${GOOGLETEST_DIR}/include PRIVATE ${GOOGLETEST_DIR})
+
+    add_executable(test_headers EXCLUDE_FROM_ALL ${QUOREL_EMPTY_SOURCE})
+    target_link_libraries(test_headers PRIVATE quorel_options gtest)
+    target_compile_options(test_headers PRIVATE ${QUOREL_TEST_OPTIONS})
+    target_precompile_headers(test_headers PRIVATE <gtest/gtest.h> ${QUOREL_COMMON_HEADERS})
 endif()
 
 if(NOT CMAKE_CROSSCOMPILING AND NOT QUOREL_SANITIZE)
@@ -40,10 +48,8 @@ function(quorel_test name)
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE quorel_options ${arg_LINK} gtest)
     target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-    if(NOT QUOREL_SANITIZE)
-        # Optimising the test macros costs more time than it saves.
-        target_compile_options(${name} PRIVATE -O1)
-    endif()
+    target_compile_options(${name} PRIVATE ${QUOREL_TEST_OPTIONS})
+    target_precompile_headers(${name} REUSE_FROM test_headers)
     foreach(module IN LISTS arg_MODULES)
         string(TOUPPER ${module} macro)
         target_compile_definitions(${name} PRIVATE ${macro}_PATH="$<TARGET_FILE:${module}>")

@@ -27,8 +27,14 @@ void openToFirstPicture(benchmark::State& state) {
     }
 }
 
+/// The same while another instance has an editor, whose decoded pictures it shares.
+void openBesideAnother(benchmark::State& state) {
+    const QuorelStage other;
+    openToFirstPicture(state);
+}
+
 /// Repeats `change` and a frame.
-template <typename Change>
+template <class Change>
 void drawAfter(benchmark::State& state, QuorelStage& stage, Change change) {
     stage.setScale(scaleOf(state));
     stage.frame();
@@ -84,6 +90,7 @@ void atTwoScales(benchmark::internal::Benchmark* bench) {
 }
 
 BENCHMARK(openToFirstPicture)->Apply(atTwoScales);
+BENCHMARK(openBesideAnother)->Apply(atTwoScales);
 BENCHMARK(fullFrame)->Apply(atTwoScales);
 BENCHMARK(frameAfterPanning)->Apply(atTwoScales);
 BENCHMARK(frameAfterModeChange)->Apply(atTwoScales);

@@ -16,7 +16,7 @@ using testing_support::noiseImage;
 constexpr int pictureWidth = 1860;
 constexpr int pictureHeight = 1200;
 
-template <typename Work>
+template <class Work>
 void repeat(benchmark::State& state, Work work) {
     for (auto _ : state) {
         work();
@@ -25,7 +25,7 @@ void repeat(benchmark::State& state, Work work) {
 }
 
 /// The argument is the editor's scale in per cent.
-template <typename Pixel, typename... How>
+template <class Pixel, class... How>
 void resample(benchmark::State& state, Pixel /*type*/, How... how) {
     const auto source = noiseImage<Pixel>(pictureWidth, pictureHeight);
     const int percent = int(state.range(0));
@@ -40,7 +40,7 @@ void copyPicture(benchmark::State& state) {
 }
 
 /// Every level of the whole picture, all of which glows.
-template <typename Pixel>
+template <class Pixel>
 void mipmaps(benchmark::State& state, Pixel /*type*/, MipmapQuality first, MipmapQuality rest) {
     Mipmap<Pixel> mipmap;
     mipmap.size(5, pictureWidth, pictureHeight);

@@ -1,5 +1,6 @@
-# Cross-building from Linux: zig compiles and brings the C++ library, and LLVM's linker makes the bundle.
-# On a Mac, configure without this file and Apple's compiler does both.
+# Cross-building from Linux, with LLVM's compiler and linker. The zig package brings what they lack: the
+# headers of the C and C++ libraries, the C++ runtime and a stub of libSystem.
+# On a Mac, configure without this file and Apple's tools do it all.
 
 set(CMAKE_SYSTEM_NAME Darwin)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

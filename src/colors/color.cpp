@@ -9,10 +9,10 @@
 namespace colors {
 namespace {
 
-template <typename Channel>
+template <class Channel>
 constexpr float fullScale = std::numeric_limits<Channel>::max();
 
-template <typename Channel>
+template <class Channel>
 RGBAf toFloat(RGBAChannels<Channel> c) {
     constexpr float full = fullScale<Channel>;
     return {float(c.r) / full, float(c.g) / full, float(c.b) / full, float(c.a) / full};
@@ -35,7 +35,7 @@ RGBAf toFloat(HSLAf c) {
     return {channel(0), channel(8), channel(4), c.alpha};
 }
 
-template <typename Channel>
+template <class Channel>
 RGBAChannels<Channel> quantize(RGBAf c) {
     const auto channel = [](float f) {
         return Channel(f > 0 ? std::min(f, 1.0f) * fullScale<Channel> + 0.5f : 0);

@@ -7,7 +7,7 @@ namespace colors {
 
 // Alpha is straight in every space.
 
-template <typename Channel>
+template <class Channel>
 struct RGBAChannels {
     Channel r, g, b, a;
     friend constexpr bool operator==(const RGBAChannels&, const RGBAChannels&) = default;

@@ -21,6 +21,7 @@ void Effects::reset(const Layout& layout, const GT_Options& options) {
     video_.reset(layout);
     shades_.resize(size_.x);
     colors_.resize(size_.x);
+    picture_ = {}; // Or it would keep the block of the largest output there has been.
     picture_.resize(std::size_t(size_.x) * size_.y);
 }
 

@@ -8,7 +8,7 @@ namespace macos {
 
 /// The name of a method, with the type that it has apart from its receiver and selector. The runtime checks
 /// nothing, so each type is written once, in foundation.h or appkit.h, and the compiler checks every use.
-template <typename Signature>
+template <class Signature>
 struct Selector {
     const char* name;
 
@@ -21,7 +21,7 @@ inline Class classNamed(const char* name) {
 }
 
 /// Sends a message. A null receiver answers zero, but must not be asked for a rectangle.
-template <typename Result, typename... Arguments>
+template <class Result, class... Arguments>
 Result send(id receiver, Selector<Result(Arguments...)> selector,
             std::type_identity_t<Arguments>... arguments) {
     // A rectangle comes back through a hidden first argument, which moves the receiver to the second
@@ -32,7 +32,7 @@ Result send(id receiver, Selector<Result(Arguments...)> selector,
 }
 
 /// Runs a superclass's own version of a method.
-template <typename... Arguments>
+template <class... Arguments>
 void sendSuper(Super target, Selector<void(Arguments...)> selector,
                std::type_identity_t<Arguments>... arguments) {
     const auto entry = reinterpret_cast<void (*)(Super*, SEL, Arguments...)>(cocoa().objc_msgSendSuper);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vanta/core/vec.h"
+#include "vanta/math/simd.h"
 
 namespace pathora {
 
@@ -15,12 +16,20 @@ public:
     int margin() const { return passes * (radius_ + 1); }
 
     /// Blurs a picture in place, counting all beyond its edges as 0.
-    void apply(std::span<float> picture, int width, int height, vanta::Vec<float>& scratch) const;
+    void apply(std::span<float> picture, int width, int height, vanta::Vec<vanta::Float4>& scratch) const;
 
 private:
     static constexpr int passes = 3;
 
-    void blurLine(float* line, int length, int stride, vanta::Vec<float>& scratch) const;
+    /// A picture's rows, or its columns.
+    struct Axis {
+        int count;
+        std::ptrdiff_t stride;
+    };
+
+    void blurLines(float* picture, Axis lines, Axis samples, vanta::Vec<vanta::Float4>& scratch) const;
+    /// `in` has zeros on both sides, which let the sum run in and out without a test.
+    void boxFilter(const vanta::Float4* in, vanta::Float4* out, int length) const;
 
     int radius_;
     float outerWeight_;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "vanta/math/simd.h"
+
+#include <bit>
 #include <span>
 
 namespace pathora {
@@ -16,12 +19,19 @@ struct rgba {
     friend constexpr rgba operator*(rgba p, float k) { return {p.r * k, p.g * k, p.b * k, p.a * k}; }
 };
 
+/// Runs `function` on all three colour channels at once, and keeps the alpha.
+template <class Function>
+rgba withColor(rgba c, Function function) {
+    const auto lanes = std::bit_cast<vanta::Float4>(c);
+    return std::bit_cast<rgba>(select(vanta::Float4(1, 1, 1, 0) > 0, function(lanes), lanes));
+}
+
 constexpr rgba premultiplied(rgba c) {
     return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
 }
 
-constexpr rgba unpremultiplied(rgba c) {
-    return c.a < visibleThreshold ? rgba{} : rgba{c.r / c.a, c.g / c.a, c.b / c.a, c.a};
+inline rgba unpremultiplied(rgba c) {
+    return c.a < visibleThreshold ? rgba{} : withColor(c, [&](vanta::Float4 color) { return color / c.a; });
 }
 
 /// How a target's stored values relate to linear light.

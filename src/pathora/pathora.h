@@ -3,6 +3,7 @@
 #include "pathora/brush.h"
 #include "pathora/coverage.h"
 #include "tintra/image.h"
+#include "vanta/math/simd.h"
 
 #include <string_view>
 
@@ -82,7 +83,7 @@ private:
     CoverageScanner scanner_;
     vanta::Vec<rgba> scanline_;
     vanta::Vec<float> shadow_;
-    vanta::Vec<float> blurScratch_;
+    vanta::Vec<vanta::Float4> blurScratch_;
 };
 
 } // namespace pathora

@@ -21,12 +21,14 @@ using PixelBlock = Block<std::uint8_t>;
 
 template <class T = std::uint8_t>
 Block<T> allocateBlock(std::size_t count) {
-    return Block<T>(static_cast<T*>(std::malloc(count == 0 ? 1 : count * sizeof(T))));
+    const std::size_t size = count == 0 ? 1 : count * sizeof(T);
+    return Block<T>(static_cast<T*>(vanta::adviseDenseUse(std::malloc(size), size)));
 }
 
 template <class T = std::uint8_t>
 Block<T> allocateZeroedBlock(std::size_t count) {
-    return Block<T>(static_cast<T*>(std::calloc(count == 0 ? 1 : count, sizeof(T))));
+    void* const block = std::calloc(count == 0 ? 1 : count, sizeof(T));
+    return Block<T>(static_cast<T*>(vanta::adviseDenseUse(block, count * sizeof(T))));
 }
 
 /// Moves the content of `block` into a block of `size` bytes. On failure: null, and `block` is as it was.

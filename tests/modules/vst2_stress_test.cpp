@@ -44,19 +44,19 @@ TEST_F(VST2Module, DescribesQuorel) {
         std::tuple(25, 25, 0x1031, 63, 2000));
 }
 
-TEST_F(VST2Module, CallsNoHeapOnceTheSetUpHasArrived) {
-    instance.start(48000, 512);
-    while (audio[0] == 0)
-        processRandomBlock();
-    const auto work = [this] {
-        for (int block = 0; block < 300; ++block) {
-            processRandomBlock();
-            instance.dispatch(effSetProgram, 0, block % 25);
-            if (block % 50 == 0)
-                instance.start(48000, 512); // as hosts do when the transport stops
-        }
-    };
-    EXPECT_EQ(testing_support::countHeapCalls(work), 0);
+TEST_F(VST2Module, CallsNoHeapOnceTheHostHasResumed) {
+    for (const auto& [rate, maxFrames] : {std::pair(48000.0f, 64), {192000, 64}, {192000, 2048}, {8000, 1}}) {
+        instance.start(rate, maxFrames);
+        const auto work = [this, rate = rate, maxFrames = maxFrames] {
+            for (int block = 0; block < 100; ++block) {
+                processRandomBlock();
+                instance.dispatch(effSetProgram, 0, block % 25);
+                if (block == 50)
+                    instance.start(rate, maxFrames); // as hosts do when the transport stops
+            }
+        };
+        EXPECT_EQ(testing_support::countHeapCalls(work), 0) << rate << ' ' << maxFrames;
+    }
 }
 
 TEST_F(VST2Module, StaysFiniteWhileAnotherThreadChangesEverything) {

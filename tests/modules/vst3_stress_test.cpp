@@ -64,12 +64,12 @@ TEST_F(Vst3Module, IsSilentOnceTheTailThatItReportsHasPassed) {
     }
 }
 
-TEST_F(Vst3Module, RestoresEveryParameterAfterItWasDisturbed) {
+TEST_F(Vst3Module, RestoresEveryParameterAndTheVerySameStateAfterItWasDisturbed) {
     const auto disturb = [this] {
         for (const ParamID id : ids())
             plugin.controller->setParamNormalized(id, uniform());
     };
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 500; ++round) {
         disturb();
         std::vector<std::pair<ParamID, double>> saved;
         for (const ParamID id : ids())
@@ -80,6 +80,8 @@ TEST_F(Vst3Module, RestoresEveryParameterAfterItWasDisturbed) {
         ASSERT_TRUE(plugin.loadState(state));
         for (const auto& [id, value] : saved)
             EXPECT_NEAR(plugin.controller->getParamNormalized(id), value, 1e-6) << id;
+        ASSERT_EQ(plugin.saveState(),
+                  state); // Hosts compare the bytes to tell whether a project has changed.
     }
 }
 

@@ -17,7 +17,7 @@ constexpr RGBA yellow{200, 200, 0, 0};
 
 /// `conditional` depends on the power switch, which is off. Until that is on, it must look like `plain` in
 /// other colours; afterwards, like `plain` as it was.
-template <typename Plain, typename Recolour>
+template <class Plain, class Recolour>
 void expectRecolouredUntilPowered(SpareStage& stage, UIElement& conditional, Plain& plain,
                                   Recolour recolour) {
     const WidgetMaps enabledLook(plain);

@@ -43,14 +43,14 @@ class SpareEditor : SparePictures, public SpareStage {
 public:
     SpareEditor();
 
-    template <typename Widget = UIElement>
+    template <class Widget = UIElement>
     Widget& widget(std::string_view id) {
         return dynamic_cast<Widget&>(*root.getElementById(id));
     }
 
 private:
     /// Creates a widget in the middle of the next cell, which has room for 100 x 100 pixels.
-    template <typename Widget, typename... Arguments>
+    template <class Widget, class... Arguments>
     Widget& place(std::string_view id, vec2i size, Arguments&&... arguments) {
         Widget& placed = add<Widget>(nextCell(id, size), std::forward<Arguments>(arguments)...);
         placed.setId(id);

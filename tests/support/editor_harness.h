@@ -111,21 +111,21 @@ struct StageParts {
 ///     EXPECT_EQ(stage.host.takeCalls(), "begin 0, set 0, end 0");
 class WidgetStage : public StageParts, public EditorHarness {
 public:
-    template <typename... Kinds>
+    template <class... Kinds>
     explicit WidgetStage(const SizeConstraints& constraints, Owned<Kinds>... parameters)
         : StageParts{makeClient<ParameterClient>(std::move(parameters)...), PlainEditor(constraints)},
           EditorHarness(root, *client) {}
-    template <typename... Kinds>
+    template <class... Kinds>
     explicit WidgetStage(vec2i size, Owned<Kinds>... parameters)
         : WidgetStage(SizeConstraints::fixed(size), std::move(parameters)...) {}
 
-    template <typename Kind = Parameter>
+    template <class Kind = Parameter>
     Kind& param(int index) {
         return client->param<Kind>(index);
     }
 
     /// Creates a widget from the context and `arguments`, and places it.
-    template <typename Widget, typename... Arguments>
+    template <class Widget, class... Arguments>
     Widget& add(const box2i& position, Arguments&&... arguments) {
         Widget& widget = root.addChild<Widget>(std::forward<Arguments>(arguments)...);
         widget.setPosition(position);

@@ -6,7 +6,7 @@
 namespace testing_support {
 
 /// A view for the encoders, valid while `picture` is.
-template <typename Pixel>
+template <class Pixel>
 tintra::Image encoderView(const vanta::OwnedImage<Pixel>& picture, tintra::PixelType type) {
     tintra::Image view;
     view.makeView(type, const_cast<Pixel*>(picture.row(0)), picture.width(), picture.height(),
@@ -15,7 +15,7 @@ tintra::Image encoderView(const vanta::OwnedImage<Pixel>& picture, tintra::Pixel
 }
 
 /// The picture as a file without loss.
-template <typename Pixel>
+template <class Pixel>
 encoders::ByteVector asPNG(const vanta::OwnedImage<Pixel>& picture) {
     using enum tintra::PixelType;
     const tintra::PixelType byPixelSize[] = {l8, l16, unknown, rgba8, unknown, unknown, unknown, rgba16};

@@ -1,5 +1,6 @@
 #include "tests/support/heap_counter.h"
 
+#include <atomic>
 #include <malloc.h>
 
 namespace {
@@ -24,6 +25,18 @@ std::size_t __sanitizer_get_current_allocated_bytes();
 
 #else
 
+namespace {
+
+constinit std::atomic<std::size_t> liveBytes = 0;
+
+void* allocated(void* block) {
+    ++heapCalls;
+    liveBytes += malloc_usable_size(block);
+    return block;
+}
+
+} // namespace
+
 // These take the place of the C library's functions for the whole process.
 #pragma GCC visibility push(default)
 extern "C" {
@@ -34,23 +47,21 @@ void* __libc_memalign(std::size_t, std::size_t);
 void __libc_free(void*);
 
 void* malloc(std::size_t size) noexcept {
-    ++heapCalls;
-    return __libc_malloc(size);
+    return allocated(__libc_malloc(size));
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
-    ++heapCalls;
-    return __libc_calloc(count, size);
+    return allocated(__libc_calloc(count, size));
 }
 void* realloc(void* block, std::size_t size) noexcept {
-    ++heapCalls;
-    return __libc_realloc(block, size);
+    liveBytes -= malloc_usable_size(block);
+    return allocated(__libc_realloc(block, size));
 }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
-    ++heapCalls;
-    return __libc_memalign(alignment, size);
+    return allocated(__libc_memalign(alignment, size));
 }
 void free(void* block) noexcept {
     heapCalls += block != nullptr;
+    liveBytes -= malloc_usable_size(block);
     __libc_free(block);
 }
 }
@@ -70,8 +81,7 @@ std::size_t liveHeapBytes() {
 #if defined(QUOREL_SANITIZED)
     return __sanitizer_get_current_allocated_bytes();
 #else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return liveBytes;
 #endif
 }
 

@@ -9,8 +9,7 @@ namespace testing_support {
 /// How many times the calling thread allocates or frees while it runs `action`, loaded modules included.
 int countHeapCalls(vanta::FunctionRef<void()> action);
 
-/// What the whole process has allocated and not freed. Exact under a sanitizer; otherwise it includes the
-/// small blocks that each living thread keeps for reuse.
+/// What the whole process has allocated and not freed.
 std::size_t liveHeapBytes();
 
 } // namespace testing_support

@@ -15,7 +15,7 @@ public:
     using EditorFactory = std::function<Owned<IGraphics>(Client&)>;
 
     /// In index order.
-    template <typename... Kinds>
+    template <class... Kinds>
     explicit ParameterClient(Owned<Kinds>... parameters) {
         (given_.pushBack(std::move(parameters)), ...);
     }

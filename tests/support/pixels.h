@@ -7,7 +7,7 @@
 
 namespace vanta {
 
-template <typename Component>
+template <class Component>
 std::ostream& operator<<(std::ostream& out, const RGBAPixel<Component>& pixel) {
     return out << '(' << +pixel.r << ", " << +pixel.g << ", " << +pixel.b << ", " << +pixel.a << ')';
 }
@@ -20,7 +20,7 @@ inline std::ostream& operator<<(std::ostream& out, const box2i& box) {
 
 namespace testing_support {
 
-template <typename Pixel>
+template <class Pixel>
 vanta::OwnedImage<Pixel> flatImage(int width, int height, Pixel value) {
     vanta::OwnedImage<Pixel> image(width, height);
     image.view().fill(value);
@@ -28,7 +28,7 @@ vanta::OwnedImage<Pixel> flatImage(int width, int height, Pixel value) {
 }
 
 /// Every byte is random, and the same for the same seed.
-template <typename Pixel>
+template <class Pixel>
 vanta::OwnedImage<Pixel> noiseImage(int width, int height, unsigned seed = 1) {
     vanta::OwnedImage<Pixel> image(width, height);
     std::mt19937 random(seed);
@@ -39,7 +39,7 @@ vanta::OwnedImage<Pixel> noiseImage(int width, int height, unsigned seed = 1) {
 }
 
 /// For views of the same size.
-template <typename A, typename B>
+template <class A, class B>
 int countDifferentPixels(vanta::ImageRef<A> a, vanta::ImageRef<B> b) {
     int count = 0;
     for (int y = 0; y < a.h; ++y)
@@ -49,7 +49,7 @@ int countDifferentPixels(vanta::ImageRef<A> a, vanta::ImageRef<B> b) {
 }
 
 /// The box around the pixels that are not `ground`.
-template <typename Pixel>
+template <class Pixel>
 vanta::box2i paintedBox(const vanta::OwnedImage<Pixel>& picture, Pixel ground) {
     vanta::box2i box;
     for (int y = 0; y < picture.height(); ++y)

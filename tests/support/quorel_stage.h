@@ -18,7 +18,7 @@ class QuorelStage : public QuorelParts, public EditorHarness {
 public:
     explicit QuorelStage(Owned<Client> plugin = createClient<quorel::QuorelClient>());
 
-    template <typename Widget = UIElement>
+    template <class Widget = UIElement>
     Widget& widget(std::string_view id) {
         auto* const found = dynamic_cast<Widget*>(editor.getElementById(id));
         require(found != nullptr, "no such widget");

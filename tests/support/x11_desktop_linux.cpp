@@ -90,8 +90,8 @@ OwnedImage<RGBA> X11Desktop::screenshot(WindowId window) {
 }
 
 void X11Desktop::stain(vec2i onScreen) {
-    const Window cover =
-        XCreateSimpleWindow(display_, DefaultRootWindow(display_), onScreen.x, onScreen.y, 1, 1, 0, 0, stainColor);
+    const Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), onScreen.x, onScreen.y, 1,
+                                             1, 0, 0, stainColor);
     XMapRaised(display_, cover);
     destroyWindow(cover);
 }

@@ -20,7 +20,7 @@ Channels channels(vec3f value, float alpha = 1) {
 }
 
 /// `pixel(x, y)` gives the channels, from 0 to 1, of which the first `count` are stored.
-template <typename Sample, typename Pixel>
+template <class Sample, class Pixel>
 tintra::Image quantize(PixelType type, int count, vanta::vec2i size, const Pixel& pixel) {
     tintra::Image image;
     if (!image.create(type, size.x, size.y))

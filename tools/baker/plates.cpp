@@ -6,7 +6,7 @@ namespace baker {
 namespace {
 
 /// Halfway between the dark red of a value and the white that it turns while edited.
-constexpr Color backlight{192, 132, 106};
+constexpr Color backlight{186, 128, 100};
 
 /// A backlit window, sunk into a deck. Its text is lit with it, and only reaches white with a share of the
 /// sky.
@@ -79,13 +79,13 @@ Sheet ruler() {
 
 Sheet knobReadout() {
     Sheet sheet({226, 52}, {121.3f, 28});
-    addReadout(sheet, {84, 22}, level::lowerDeck, 0.7f);
+    addReadout(sheet, {84, 22}, level::lowerDeck, 0.55f);
     return sheet;
 }
 
 Sheet faderReadout() {
     Sheet sheet({240, 70}, {126, 36});
-    addReadout(sheet, {96, 29.5f}, level::upperDeck, 0.42f);
+    addReadout(sheet, {96, 29.5f}, level::upperDeck, 0.3f);
     sheet.flip(); // The editor shows it upside down.
     return sheet;
 }

@@ -7,7 +7,7 @@ namespace baker {
 Sheet::Sheet(vanta::vec2i pixels, Point min, Point max)
     : pixels_(pixels), min_(min), max_(max), texels_(std::size_t(pixels.x) * pixels.y) {}
 
-template <typename Work>
+template <class Work>
 void Sheet::cover(const Shape& shape, const Work& work) {
     const Point step{(max_.x - min_.x) / float(pixels_.x), (max_.y - min_.y) / float(pixels_.y)};
     const float edgeWidth = 1.2f * (step.x + step.y) / 2;

@@ -13,7 +13,7 @@ struct Finish {
 };
 
 /// One quantity laid over whatever lies below the picture.
-template <typename Value>
+template <class Value>
 struct Layer {
     Value premultiplied{};
     float alpha = 0;
@@ -93,7 +93,7 @@ public:
 
 private:
     /// Calls `work(texel, spot, coverage)` for each texel that the shape touches.
-    template <typename Work>
+    template <class Work>
     void cover(const Shape& shape, const Work& work);
 
     vanta::vec2i pixels_;

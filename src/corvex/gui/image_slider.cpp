@@ -57,7 +57,7 @@ box2i UIImageSlider::trailBody(double value) const {
     return centred.translate(offset).intersection({0, 0, width(), height()});
 }
 
-template <typename Pixel>
+template <class Pixel>
 void UIImageSlider::paintTrail(ImageRef<Pixel> map, const box2i& body, Pixel color) const {
     if (capEnabled) {
         const float radius = float((isVertical() ? body.width() : body.height()) - 1) / 2;

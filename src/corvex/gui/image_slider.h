@@ -48,7 +48,7 @@ protected:
 private:
     /// Without its caps.
     vanta::box2i trailBody(double value) const;
-    template <typename Pixel>
+    template <class Pixel>
     void paintTrail(vanta::ImageRef<Pixel> map, const vanta::box2i& body, Pixel color) const;
 
     LitPicture handle_;

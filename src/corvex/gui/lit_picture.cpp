@@ -16,7 +16,7 @@ void mirrorTopToBottom(ImageRef<RGBA16> strip) {
 }
 
 /// The views are of one size.
-template <typename Pixel, typename Blend>
+template <class Pixel, class Blend>
 void composite(ImageRef<const RGBA16> over, ImageRef<Pixel> under, Blend blend) {
     for (int y = 0; y < over.h; ++y) {
         const RGBA16* const source = over.row(y);

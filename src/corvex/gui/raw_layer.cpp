@@ -40,7 +40,8 @@ void UIRawLayer::onDrawRaw(ImageRef<RGBA> rawMap, DirtyRects dirtyRects) {
     const Alpha alpha = premultiplied_ ? Alpha::premultiplied : Alpha::straight;
     if (!resized_.hasSize(width(), height())) {
         resized_.size(width(), height());
-        ImageResizer::resize(picture_, resized_, resizeChannelsFor(alpha));
+        ImageResizer::resize(picture_, resized_, resizeChannelsFor(alpha), ResizeFilter::mks2013HalfSharp,
+                             &context().globalThreadPool());
         if (saturation_ != 1)
             saturate(resized_, saturation_);
     }

@@ -10,7 +10,8 @@ class UIRawLayer : public vanta::UIElement {
 public:
     /// The pixels of `picture` outlive the layer.
     UIRawLayer(vanta::UIContext& context, vanta::ImageRef<const vanta::RGBA> picture)
-        : UIElement(context, vanta::UIElementFlags::drawsRaw), picture_(picture) {}
+        : UIElement(context, vanta::UIElementFlags::drawsRaw | vanta::UIElementFlags::drawAloneRaw),
+          picture_(picture) {}
 
     /// Says that the picture's colour is already weighted by its alpha.
     void setPremultiplied(bool premultiplied);

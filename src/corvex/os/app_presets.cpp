@@ -42,8 +42,10 @@ void loadPresetAsEdit(vanta::Client& client, int index) {
 } // namespace
 
 void AppPresets::execute(GT_Console& console, const Input& input) {
-    if (selected_ < 0)
+    if (selected_ < 0) {
         selected_ = std::max(1, currentRow());
+        reveal(selected_ - 1, selected_ + 1);
+    }
     scrollTo(offset_ - input.wheel);
     handleKey(input.key);
     handleMouse(input);

@@ -44,14 +44,28 @@ constexpr int maxWorkers = 2;
 
 } // namespace
 
+BackgroundPictures backgroundPictures() {
+    static SharedSlot<const BackgroundMaps> slot;
+    return {assets::baseColor(), assets::emissive(), assets::material(),
+            assets::depth(),     assets::skybox(),   &slot};
+}
+
+std::shared_ptr<EditorArt> EditorArt::shared() {
+    static SharedSlot<EditorArt> slot;
+    return slot.obtain([] { return std::make_shared<EditorArt>(); });
+}
+
 void EditorArt::Decoder::operator()(int index, int /*threadIndex*/) const {
     loaders[index](art);
 }
 
-EditorArt::EditorArt()
-    : fontSemibold(assets::fontSemibold()), fontBold(assets::fontBold()),
-      workers_(mallocNew<ThreadPool>(0, maxWorkers)) {
+EditorArt::EditorArt() : workers_(mallocNew<ThreadPool>(0, maxWorkers)) {
     workers_->parallelForAsync(int(std::size(loaders)), decoder_);
+}
+
+void EditorArt::finishDecoding() {
+    const ScopedLock lock(lock_);
+    workers_.reset();
 }
 
 } // namespace quorel

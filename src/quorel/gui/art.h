@@ -1,22 +1,25 @@
 #pragma once
 
 #include "vanta/core/thread_pool.h"
-#include "vanta/graphics/font.h"
 #include "vanta/graphics/owned_image.h"
 #include "vanta/pbrwidgets/knob_image.h"
+#include "vanta/pbrwidgets/pbr_background_gui.h"
 
 namespace quorel {
 
-/// The decoded pictures and fonts that the editor's widgets borrow.
+/// The pictures under all the widgets.
+vanta::BackgroundPictures backgroundPictures();
+
+/// The decoded pictures that the editor's widgets borrow.
 class EditorArt {
 public:
+    /// The one copy that all editors of the process use: a mix may have dozens of them.
+    static std::shared_ptr<EditorArt> shared();
+
     /// Starts to decode on workers of its own, so that the editor's background can be decoded meanwhile.
     EditorArt();
-    /// Waits for the workers and ends them. No picture may be touched before.
-    void finishDecoding() { workers_.reset(); }
-
-    vanta::Font fontSemibold;
-    vanta::Font fontBold;
+    /// Waits for the workers and ends them. No picture may be touched before. Any thread.
+    void finishDecoding();
 
     vanta::Owned<vanta::KnobImage> imgSliderHandle;
     vanta::Owned<vanta::KnobImage> imgKnob;
@@ -39,6 +42,7 @@ private:
     };
 
     Decoder decoder_{*this};
+    vanta::UncheckedMutex lock_; ///< Guards `workers_`.
     vanta::Owned<vanta::ThreadPool> workers_;
 };
 

@@ -27,11 +27,10 @@ constexpr UIColorCorrection::Matrix lookDisabled{
 } // namespace
 
 QuorelGUI::QuorelGUI(Client& client)
-    : PBRBackgroundGUI(
-          SizeConstraints::discreteScales(designSize, scales),
-          {assets::baseColor(), assets::emissive(), assets::material(), assets::depth(), assets::skybox()}),
-      client_(client), enabled_(client.param(paramEnabled)), panMode_(client.param(paramPanMode)) {
-    art.finishDecoding();
+    : PBRBackgroundGUI(SizeConstraints::discreteScales(designSize, scales), backgroundPictures()),
+      client_(client), fontSemibold_(assets::fontSemibold()), fontBold_(assets::fontBold()),
+      enabled_(client.param(paramEnabled)), panMode_(client.param(paramPanMode)) {
+    art->finishDecoding();
     lightScene();
     addPanelsAndControls();
     addLabels();

@@ -15,7 +15,7 @@ namespace quorel {
 
 /// The editor's first base, so that the art is under way before the background's own decoding starts.
 struct EditorArtOwner {
-    EditorArt art;
+    const std::shared_ptr<EditorArt> art = EditorArt::shared();
 };
 
 /// The plug-in's editor. This class builds the widgets and follows the pan mode; their styles, and the places
@@ -38,7 +38,7 @@ private:
         float designSize;
     };
 
-    template <typename Widget, typename... Arguments>
+    template <class Widget, class... Arguments>
     Widget& add(std::string_view id, Arguments&&... arguments);
     void lightScene();
     void addPanelsAndControls();
@@ -55,6 +55,8 @@ private:
     void moveWidgetsForMode(PanMode mode);
 
     vanta::Client& client_;
+    vanta::Font fontSemibold_;
+    vanta::Font fontBold_;
     vanta::WrenSupport scripts_{context()};
 
     // The tree owns the widgets.

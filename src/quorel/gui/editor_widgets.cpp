@@ -43,7 +43,7 @@ constexpr int consoleBoxColor = 10;
 
 } // namespace
 
-template <typename Widget, typename... Arguments>
+template <class Widget, class... Arguments>
 Widget& QuorelGUI::add(std::string_view id, Arguments&&... arguments) {
     Widget& widget = addChild<Widget>(std::forward<Arguments>(arguments)...);
     widget.setId(id);
@@ -52,16 +52,16 @@ Widget& QuorelGUI::add(std::string_view id, Arguments&&... arguments) {
 
 void QuorelGUI::addPanelsAndControls() {
     for (const auto& [id, image] : widgets::panels)
-        modeDependent_.pushBack(&add<UIImagePanel>(id, *(art.*image)));
+        modeDependent_.pushBack(&add<UIImagePanel>(id, *((*art).*image)));
     for (const auto& [id, parameter] : widgets::sliders) {
-        modeDependent_.pushBack(&add<UIImageSlider>(id, *art.imgSliderHandle, client_.param(parameter),
+        modeDependent_.pushBack(&add<UIImageSlider>(id, *art->imgSliderHandle, client_.param(parameter),
                                                     SliderOrientation::horizontal));
     }
     for (const auto& [id, parameter] : widgets::knobs)
-        modeDependent_.pushBack(&add<UIImageKnob>(id, *art.imgKnob, client_.param(parameter)));
+        modeDependent_.pushBack(&add<UIImageKnob>(id, *art->imgKnob, client_.param(parameter)));
 
-    auto& law = add<UIDropdown>("lawDropdown", art.fontBold, client_.param<EnumParameter>(paramPanLaw),
-                                PAN_LAW_LABELS);
+    auto& law =
+        add<UIDropdown>("lawDropdown", fontBold_, client_.param<EnumParameter>(paramPanLaw), PAN_LAW_LABELS);
     law.setZOrder(dropdownZ);
     modeDependent_.pushBack(&law);
     texts_.pushBack({&law.textSizePx, dropdownTextSize});
@@ -69,7 +69,7 @@ void QuorelGUI::addPanelsAndControls() {
 
 void QuorelGUI::addLabels() {
     const auto addLabel = [this](std::string_view id, auto& content, float textSize) {
-        auto& label = add<UIRawValueLabel>(id, art.fontBold, content);
+        auto& label = add<UIRawValueLabel>(id, fontBold_, content);
         modeDependent_.pushBack(&label);
         texts_.pushBack({&label.fontSizePx, textSize});
     };
@@ -81,16 +81,16 @@ void QuorelGUI::addLabels() {
 
 void QuorelGUI::addModeSelection() {
     auto& mode = client_.param<EnumParameter>(paramPanMode);
-    add<UIQuorelModeArrow>("modeUp", *art.imgArrowUp, mode, +1);
-    add<UIQuorelModeArrow>("modeDown", *art.imgArrowDown, mode, -1);
+    add<UIQuorelModeArrow>("modeUp", *art->imgArrowUp, mode, +1);
+    add<UIQuorelModeArrow>("modeDown", *art->imgArrowDown, mode, -1);
 
-    modeMenu_ = &add<UIModeMenu>("modeMenu", mode, art.modeAtlas, art.fontBold, art.fontSemibold);
+    modeMenu_ = &add<UIModeMenu>("modeMenu", mode, art->modeAtlas, fontBold_, fontSemibold_);
     modeMenu_->setZOrder(menuZ);
     texts_.pushBack({&modeMenu_->fontSizePx, menuTextSize});
     modeMenu_->cross = &add<UIQuorelCross>("cross", *modeMenu_);
     modeMenu_->cross->setZOrder(crossZ);
 
-    add<UIModeDisplay>("modeDisplay", mode, art.modeAtlas, *modeMenu_);
+    add<UIModeDisplay>("modeDisplay", mode, art->modeAtlas, *modeMenu_);
 }
 
 void QuorelGUI::addHeader() {
@@ -102,7 +102,7 @@ void QuorelGUI::addHeader() {
 }
 
 void QuorelGUI::addOverlays() {
-    rawLayer_ = &addChild<UIRawLayer>(art.rawLayerImage);
+    rawLayer_ = &addChild<UIRawLayer>(art->rawLayerImage);
     rawLayer_->setPremultiplied(true);
     rawLayer_->setZOrder(rawLayerZ);
 

@@ -9,8 +9,9 @@ using namespace vanta;
 
 UIModeMenu::UIModeMenu(UIContext& context, IntegerParameter& parameter, ImageRef<const RGBA> atlas,
                        const Font& fontTitle, const Font& fontBody)
-    : UIElement(context, UIElementFlags::drawsRaw | UIElementFlags::animated), parameter_(parameter),
-      atlas_(atlas), fontTitle_(fontTitle), fontBody_(fontBody), current_(parameter.value()) {
+    : UIElement(context, UIElementFlags::drawsRaw | UIElementFlags::drawAloneRaw | UIElementFlags::animated),
+      parameter_(parameter), atlas_(atlas), fontTitle_(fontTitle), fontBody_(fontBody),
+      current_(parameter.value()) {
     setVisible(false);
 }
 

@@ -74,7 +74,7 @@ private:
     vanta::box2i glowRect(int mode) const;
 
     void lazyResize(vanta::vec2i tileSize);
-    template <typename Path>
+    template <class Path>
     void addTile(Path& path, int mode) const;
     void drawPlainTiles(vanta::ImageRef<vanta::RGBA> rawMap, const vanta::box2i& rect);
     void drawGlowingTile(vanta::ImageRef<vanta::RGBA> rawMap, const vanta::box2i& rect, int mode);

@@ -36,10 +36,11 @@ void UIModeMenu::lazyResize(vec2i tileSize) {
     if (resizedAtlas_.hasSize(atlas::columns * tileSize.x, atlas::rows * tileSize.y))
         return;
     resizedAtlas_.size(atlas::columns * tileSize.x, atlas::rows * tileSize.y);
-    ImageResizer::resize(atlas_, resizedAtlas_, ResizeChannels::srgb);
+    ImageResizer::resize(atlas_, resizedAtlas_, ResizeChannels::srgb, ResizeFilter::mks2013HalfSharp,
+                         &context().globalThreadPool());
 }
 
-template <typename Path>
+template <class Path>
 void UIModeMenu::addTile(Path& path, int mode) const {
     const box2i tile = getTileRect(mode);
     path.beginPath();

@@ -9,7 +9,7 @@
 namespace vanta {
 
 /// Hands out records that never move and are all given back at once. Its blocks are kept for reuse.
-template <typename Record, std::size_t recordsPerBlock>
+template <class Record, std::size_t recordsPerBlock>
 class ArenaAllocator {
 public:
     Record& allocate() {

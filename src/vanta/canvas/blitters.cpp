@@ -115,7 +115,7 @@ int nextMarkedGroup(const std::uint64_t* mask, int group, int end) {
 }
 
 /// Alternates between spans of constant cover and runs of groups in which the cover changes.
-template <typename Blit>
+template <class Blit>
 void scanRow(const Blit& blit, FillRule rule, const CoverageRow& row, RGBA* pixels) {
     const int endGroup = (row.right + coverGroupSize - 1) / coverGroupSize;
     int cover = 0;

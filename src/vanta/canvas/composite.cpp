@@ -5,20 +5,20 @@
 namespace vanta {
 namespace {
 
-template <typename Merge>
+template <class Merge>
 RGBA mergeOpaque(RGBA under, RGBA over, Merge merge) {
     const auto channel = [&](int d, int s) { return std::uint8_t(std::clamp(merge(d, s), 0, 255)); };
     return {channel(under.r, over.r), channel(under.g, over.g), channel(under.b, over.b), 255};
 }
 
-template <typename Merge>
+template <class Merge>
 void mergeAll(std::span<const RGBA> layer, RGBA* pixels, Merge merge) {
     for (std::size_t x = 0; x < layer.size(); ++x)
         pixels[x] = mergeOpaque(pixels[x], layer[x], merge);
 }
 
 /// The covered share of each pixel becomes what `pick` prefers; the rest of it stays.
-template <typename Pick>
+template <class Pick>
 void pickWhereCovered(std::span<const RGBA> layer, RGBA* pixels, Pick pick) {
     for (std::size_t x = 0; x < layer.size(); ++x) {
         const int alpha = layer[x].a;

@@ -7,7 +7,7 @@ namespace vanta {
 
 /// Adds a rectangle with rounded corners to the path of a `Canvas`, or of anything with its `moveTo` and
 /// `arc`. The radius is limited to half the shorter side.
-template <typename Path>
+template <class Path>
 void roundRect(Path& path, float x, float y, float width, float height, float radius) {
     constexpr float quarter = std::numbers::pi_v<float> / 2;
     const float r = std::min({radius, width / 2, height / 2});

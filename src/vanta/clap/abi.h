@@ -66,13 +66,13 @@ struct clap_event_header {
 };
 
 /// The header of a core event of the record `Event`.
-template <typename Event>
+template <class Event>
 constexpr clap_event_header headerOf(EventType type, std::uint32_t time = 0) {
     return {sizeof(Event), time, coreEventSpace, type, 0};
 }
 
 /// The whole event behind a header, or null when the header says that it is too short to be an `Event`.
-template <typename Event>
+template <class Event>
 const Event* eventAs(const clap_event_header& header) {
     return header.size >= sizeof(Event) ? reinterpret_cast<const Event*>(&header) : nullptr;
 }

@@ -6,7 +6,7 @@
 namespace vanta {
 namespace {
 
-template <typename From, typename To>
+template <class From, class To>
 void copySamples(const From* from, int fromStride, To* to, int toStride, int frames) {
     if (fromStride == 1 && toStride == 1) {
         std::copy_n(from, frames, to);
@@ -16,13 +16,13 @@ void copySamples(const From* from, int fromStride, To* to, int toStride, int fra
         to[i * toStride] = To(from[i * fromStride]);
 }
 
-template <typename Sample>
+template <class Sample>
 void addSamples(const float* from, Sample* to, int toStride, int frames) {
     for (std::ptrdiff_t i = 0; i < frames; ++i)
         to[i * toStride] += from[i];
 }
 
-template <typename Sample>
+template <class Sample>
 void silence(Sample* to, int toStride, int frames) {
     constexpr float zero = 0;
     copySamples(&zero, 0, to, toStride, frames);
@@ -57,7 +57,7 @@ void AudioDriver::reset() {
         client_.resetFromHost(sampleRate_, blockFrames_, layout_.numInputChannels, layout_.numOutputChannels);
 }
 
-template <typename Sample>
+template <class Sample>
 void AudioDriver::process(const HostChannels<const Sample>& inputs, const HostChannels<Sample>& outputs,
                           int frames, TimeInfo timeInfo, RenderMode mode) {
     const bool accumulate = mode == RenderMode::accumulate;
@@ -76,7 +76,7 @@ void AudioDriver::process(const HostChannels<const Sample>& inputs, const HostCh
     }
 }
 
-template <typename Sample>
+template <class Sample>
 void AudioDriver::readInputs(const HostChannels<const Sample>& host, int first, int frames) {
     for (std::size_t channel = 0; channel < inputs_.size(); ++channel) {
         if (const Sample* from = host.at(int(channel), first))
@@ -86,7 +86,7 @@ void AudioDriver::readInputs(const HostChannels<const Sample>& host, int first, 
     }
 }
 
-template <typename Sample>
+template <class Sample>
 void AudioDriver::writeOutputs(std::span<float* const> rendered, const HostChannels<Sample>& host, int first,
                                int frames, bool accumulate) {
     for (int channel = 0; channel < host.count; ++channel) {

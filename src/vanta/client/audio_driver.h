@@ -6,7 +6,7 @@ namespace vanta {
 
 /// The channels that a host passed, exactly as it passed them: the list or any pointer in it may be null, and
 /// an input may share its memory with any output.
-template <typename Sample>
+template <class Sample>
 struct HostChannels {
     Sample* const* channels = nullptr;
     int count = 0;
@@ -20,6 +20,17 @@ struct HostChannels {
         return channels[channel] + (std::ptrdiff_t(firstFrame) + frame) * stride;
     }
 };
+
+/// For a block that cannot be rendered.
+template <class Sample>
+void silence(const HostChannels<Sample>& outputs, int frames) {
+    for (int channel = 0; channel < outputs.count; ++channel) {
+        for (int frame = 0; frame < frames; ++frame) {
+            if (Sample* sample = outputs.at(channel, frame))
+                *sample = 0;
+        }
+    }
+}
 
 enum class RenderMode {
     replace,
@@ -54,14 +65,14 @@ public:
     LegalIO layout() const { return layout_; }
 
     /// Renders any number of frames of float or double samples. Before the first `configure` that is silence.
-    template <typename Sample>
+    template <class Sample>
     void process(const HostChannels<const Sample>& inputs, const HostChannels<Sample>& outputs, int frames,
                  TimeInfo timeInfo, RenderMode mode = RenderMode::replace);
 
 private:
-    template <typename Sample>
+    template <class Sample>
     void readInputs(const HostChannels<const Sample>& host, int first, int frames);
-    template <typename Sample>
+    template <class Sample>
     static void writeOutputs(std::span<float* const> rendered, const HostChannels<Sample>& host, int first,
                              int frames, bool accumulate);
 

@@ -19,7 +19,7 @@ int fitOf(LegalIO layout, LegalIO wanted) {
     return (spareInputs == 0 ? exactInputs : spareInputs) + (spareOutputs == 0 ? exactOutputs : spareOutputs);
 }
 
-template <typename Sample>
+template <class Sample>
 std::span<Sample* const> advanced(std::span<Sample* const> channels, int frames, Vec<Sample*>& storage) {
     storage.clear();
     for (Sample* channel : channels)

@@ -45,7 +45,7 @@ public:
     int numParams() const { return int(params_.size()); }
     bool isValidParamIndex(std::int64_t index) const { return index >= 0 && index < numParams(); }
     /// The parameter at a valid `index`, which must be of the given kind.
-    template <typename Kind = Parameter>
+    template <class Kind = Parameter>
     Kind& param(int index) const {
         Parameter& parameter = *params_[std::size_t(index)];
         assert(dynamic_cast<Kind*>(&parameter) != nullptr);
@@ -128,7 +128,7 @@ protected:
     void sendMIDIMessage(MidiMessage message);
 
 private:
-    template <typename Plugin, typename... Args>
+    template <class Plugin, class... Args>
     friend Owned<Plugin> makeClient(Args&&... args);
 
     void finishConstruction();
@@ -162,7 +162,7 @@ private:
 };
 
 /// Constructs a plug-in and then lets it describe itself, which a constructor cannot ask of a derived class.
-template <typename Plugin, typename... Args>
+template <class Plugin, class... Args>
 Owned<Plugin> makeClient(Args&&... args) {
     Owned<Plugin> plugin = mallocNew<Plugin>(std::forward<Args>(args)...);
     static_cast<Client&>(*plugin).finishConstruction();
@@ -173,7 +173,7 @@ Owned<Plugin> makeClient(Args&&... args) {
 using ClientFactory = Owned<Client> (*)();
 
 /// The `ClientFactory` of a plug-in class.
-template <typename Plugin>
+template <class Plugin>
 Owned<Client> createClient() {
     return makeClient<Plugin>();
 }

@@ -22,7 +22,7 @@ public:
 
     /// Under the lock, gives the editor (created on first use) to `use` and returns its answer. False without
     /// an editor, and while the window is being closed.
-    template <typename Use>
+    template <class Use>
     bool with(Use use) {
         const ScopedLock lock(guiLock_);
         IGraphics* editor = state_ != State::closing ? client_.ensureGraphics() : nullptr;

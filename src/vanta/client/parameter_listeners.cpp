@@ -6,7 +6,7 @@
 
 namespace vanta {
 
-template <typename Change>
+template <class Change>
 void ParameterListeners::publish(Change change) {
     const ScopedLock lock(changeLock_);
     const unsigned old = published_;

@@ -46,7 +46,7 @@ private:
         std::atomic<int> walkers = 0;
     };
 
-    template <typename Change>
+    template <class Change>
     void publish(Change change);
     Copy& enterPublishedCopy();
 

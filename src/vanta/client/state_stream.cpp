@@ -8,7 +8,7 @@ namespace {
 constexpr std::size_t largestTransfer = 1 << 20;
 constexpr std::size_t firstGrowth = 4096;
 
-template <typename Transfer, typename Byte>
+template <class Transfer, class Byte>
 bool transferAll(Transfer transfer, std::span<Byte> bytes) {
     while (!bytes.empty()) {
         const std::span<Byte> asked = bytes.first(std::min(bytes.size(), largestTransfer));

@@ -24,6 +24,9 @@ void* alignedReallocImpl(void* block, std::size_t size, std::size_t alignment);
 /// Frees a block of `alignedReallocImpl`, given the alignment it was made with. Null is allowed.
 void alignedFree(void* block, std::size_t alignment);
 
+/// Tells the system that a fresh block is about to be written all over, and returns it. Null is allowed.
+void* adviseDenseUse(void* block, std::size_t size);
+
 /// Destroys and frees an object of `mallocNew`, also through a base class with a virtual destructor.
 struct DestroyFree {
     template <class T>

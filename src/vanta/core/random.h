@@ -24,7 +24,7 @@ UUID generateRandomUUID();
 
 /// The literal `prefix`, the text of a new UUID and a zero, in characters of the prefix's width: a name that
 /// no other instance, and no other copy of the module, has taken in this process.
-template <typename Char, std::size_t prefixSize>
+template <class Char, std::size_t prefixSize>
 std::array<Char, prefixSize + UUID::textLength>
 generateNullTerminatedRandomUUID(const Char (&prefix)[prefixSize]) {
     std::array<Char, prefixSize + UUID::textLength> name{};

@@ -18,7 +18,7 @@ protected:
     /// Calls `bind` for each function of the table.
     virtual void loadSymbols() = 0;
 
-    template <typename Function>
+    template <class Function>
     void bind(Function*& function, const char* name) {
         function = reinterpret_cast<Function*>(findSymbol(name));
     }
@@ -33,7 +33,7 @@ private:
 
 /// The process's one `Loader`. It only ever holds a complete one, so after a failure the next caller tries
 /// again. For the host's UI thread.
-template <typename Loader>
+template <class Loader>
 class SharedLibBinding {
 public:
     static bool acquire() {

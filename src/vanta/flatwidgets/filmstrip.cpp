@@ -9,7 +9,7 @@
 namespace vanta {
 namespace {
 
-template <typename Pixel>
+template <class Pixel>
 ImageRef<Pixel> frameOf(ImageRef<Pixel> strip, int frame, int numFrames) {
     const int frameHeight = strip.h / numFrames;
     return strip.cropped(box2i::rectangle(0, frame * frameHeight, strip.w, frameHeight));

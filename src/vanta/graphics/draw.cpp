@@ -14,7 +14,7 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr float discFalloff = 1.2f;
 
 /// The weight of `blendColor` for a coverage. One outside 0 to 1 would wrap round, so it is limited first.
-template <typename Pixel>
+template <class Pixel>
 auto weightOf(float coverage) {
     coverage = coverage > 0 ? std::min(coverage, 1.0f) : 0.0f;
     if constexpr (std::is_same_v<Pixel, RGBA>)
@@ -23,12 +23,12 @@ auto weightOf(float coverage) {
         return blendWeight16(coverage);
 }
 
-template <typename Pixel>
+template <class Pixel>
 void blendPixel(Pixel& pixel, Pixel color, float coverage) {
     pixel = blendColor(color, pixel, weightOf<Pixel>(coverage));
 }
 
-template <typename Pixel>
+template <class Pixel>
 void blendBox(ImageRef<Pixel> image, const box2i& box, Pixel color, float coverage) {
     const box2i area = image.clip(box);
     const auto weight = weightOf<Pixel>(coverage);
@@ -68,7 +68,7 @@ std::array<Band, 3> bandsBetween(float edge1, float edge2, int size) {
              {last, last + 1, high - float(last)}}};
 }
 
-template <typename Pixel>
+template <class Pixel>
 void blendFractionalBox(ImageRef<Pixel> image, vec2f corner1, vec2f corner2, Pixel color, float alpha) {
     const auto columnBands = bandsBetween(corner1.x, corner2.x, image.w);
     for (const Band& rows : bandsBetween(corner1.y, corner2.y, image.h))
@@ -82,7 +82,7 @@ box2i boxBetween(int x1, int y1, int x2, int y2) {
 }
 
 /// Calls `visit(pixel, dx, dy)` for every pixel that may lie within `reach` of `centre`.
-template <typename Pixel, typename Visit>
+template <class Pixel, class Visit>
 void forPixelsAround(ImageRef<Pixel> image, vec2f centre, vec2f reach, Visit visit) {
     const int left = int(limitTo(image.w, centre.x - reach.x - 1));
     const int right = int(limitTo(image.w, centre.x + reach.x + 1));
@@ -101,7 +101,7 @@ struct SoftShape {
 
 /// `fade` maps the way across the ring, from 0 to 1 in squared distance, to the share of `alpha` that is
 /// lost.
-template <typename Pixel, typename Fade>
+template <class Pixel, class Fade>
 void blendSoftShape(ImageRef<Pixel> image, SoftShape shape, Pixel color, float alpha, Fade fade) {
     const float inner = shape.innerRadius * shape.innerRadius;
     const float outer = shape.outerRadius * shape.outerRadius;

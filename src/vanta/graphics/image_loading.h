@@ -9,7 +9,7 @@
 namespace vanta {
 
 /// Takes over, without a copy, the pixels of a decoded image whose pixel type has the layout of `Pixel`.
-template <typename Pixel>
+template <class Pixel>
 OwnedImage<Pixel> adoptImage(tintra::Image image) {
     const ImageRef<Pixel> view{image.width(), image.height(), image.pitch(),
                                reinterpret_cast<Pixel*>(image.data())};

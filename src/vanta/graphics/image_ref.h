@@ -13,7 +13,7 @@ namespace vanta {
 /// A borrowed view on a block of pixels, copied freely. `ImageRef<const Pixel>` is the read-only view, to
 /// which a writable one converts. Views on areas that do not overlap may be drawn by different threads at
 /// once.
-template <typename Pixel>
+template <class Pixel>
 struct ImageRef {
     int w = 0;
     int h = 0;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int lastBoxLevel = 2;
 
-template <typename Pixel>
+template <class Pixel>
 void generateLevel(MipmapQuality quality, ImageRef<Pixel> level, ImageRef<const Pixel> above,
                    const box2i& area) {
     if (quality == MipmapQuality::box)
@@ -31,7 +31,7 @@ box2i impactOnNextLevel(MipmapQuality quality, const box2i& area, int width, int
     return next.intersection(whole);
 }
 
-template <typename Pixel>
+template <class Pixel>
 void Mipmap<Pixel>::size(int maxLevel, int width, int height) {
     int count = 0;
     while (count <= maxLevel && (width >> count) > 0 && (height >> count) > 0)
@@ -41,7 +41,7 @@ void Mipmap<Pixel>::size(int maxLevel, int width, int height) {
         level(index).size(width >> index, height >> index);
 }
 
-template <typename Pixel>
+template <class Pixel>
 void Mipmap<Pixel>::generateMipmaps(Quality quality) {
     for (int index = 1; index < levelCount(); ++index) {
         const bool smoother = quality == Quality::box && index > lastBoxLevel;
@@ -49,7 +49,7 @@ void Mipmap<Pixel>::generateMipmaps(Quality quality) {
     }
 }
 
-template <typename Pixel>
+template <class Pixel>
 box2i Mipmap<Pixel>::generateNextLevel(Quality quality, const box2i& area, int index) {
     const OwnedImage<Pixel>& above = level(index - 1);
     const box2i impact = impactOnNextLevel(quality, area, above.width(), above.height());

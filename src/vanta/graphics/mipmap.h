@@ -17,7 +17,7 @@ enum class MipmapQuality {
 box2i impactOnNextLevel(MipmapQuality quality, const box2i& area, int width, int height);
 
 /// A chain of images of `RGBA`, `RGBA16` or `L16`, each half as wide and as high as the last, rounded down.
-template <typename Pixel>
+template <class Pixel>
 class Mipmap {
 public:
     using Quality = MipmapQuality;

@@ -12,7 +12,7 @@ namespace {
 /// The fast paths make this many pixels at a time, from twice as many in each row above.
 constexpr int batch = 4;
 
-template <typename Sum>
+template <class Sum>
 struct Pairs {
     Sum even, odd;
 };
@@ -24,7 +24,7 @@ Pairs<Int4> loadPixelPairs(const RGBA* pixels) {
 }
 
 /// Running sums of the channels of one pixel.
-template <typename Pixel>
+template <class Pixel>
 struct PixelSum {
     using Component = std::conditional_t<std::is_same_v<Pixel, RGBA>, std::uint8_t, std::uint16_t>;
     using Components = std::array<Component, sizeof(Pixel) / sizeof(Component)>;
@@ -49,7 +49,7 @@ struct PixelSum {
 };
 
 /// Running sums of the channels of a batch of pixels.
-template <typename Pixel>
+template <class Pixel>
 struct BatchSum;
 
 template <>
@@ -87,16 +87,16 @@ struct BatchSum<L16> {
     }
 };
 
-template <typename Pixel>
+template <class Pixel>
 constexpr bool hasBatchSum = !std::is_same_v<Pixel, RGBA16>;
 
-template <typename Sum>
+template <class Sum>
 Sum weigh1331(const Sum& a, const Sum& b, const Sum& c, const Sum& d) {
     const Sum inner = b + c;
     return a + d + inner + inner + inner;
 }
 
-template <typename Pixel>
+template <class Pixel>
 void filterBox(ImageRef<Pixel> level, ImageRef<const Pixel> above, const box2i area) {
     for (int y = area.min.y; y < area.max.y; ++y) {
         const Pixel* upper = above.row(2 * y);
@@ -118,7 +118,7 @@ void filterBox(ImageRef<Pixel> level, ImageRef<const Pixel> above, const box2i a
     }
 }
 
-template <typename Pixel>
+template <class Pixel>
 void filterCubic(ImageRef<Pixel> level, ImageRef<const Pixel> above, const box2i area) {
     // Batches stay clear of the two columns whose outer neighbour has to be repeated.
     const int endOfBatches = std::min(area.max.x, (above.w - 1) / 2);

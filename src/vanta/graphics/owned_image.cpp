@@ -13,7 +13,7 @@ std::size_t paddingTo(std::size_t alignment, std::size_t value) {
 
 } // namespace
 
-template <typename Pixel>
+template <class Pixel>
 void OwnedImage<Pixel>::size(int width, int height, int border, int rightBorder, int rowAlignment) {
     width = std::max(width, 0);
     height = std::max(height, 0);
@@ -35,7 +35,7 @@ void OwnedImage<Pixel>::size(int width, int height, int border, int rightBorder,
     rightBorder_ = rightBorder;
 }
 
-template <typename Pixel>
+template <class Pixel>
 void OwnedImage<Pixel>::replicateBordersTouching(const box2i& area) {
     if (empty())
         return;

@@ -9,7 +9,7 @@ namespace vanta {
 
 /// Pixels on the heap, with optional margins around them. Move-only. It exists for the pixel types of
 /// pixel.h, and converts to a view wherever one is expected; views die when it is sized again or destroyed.
-template <typename Pixel>
+template <class Pixel>
 class OwnedImage {
 public:
     OwnedImage() = default;

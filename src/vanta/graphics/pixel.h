@@ -7,19 +7,19 @@ namespace vanta {
 // Pixels are plain, tightly packed records; `RGBA{}` is all zeros. Alpha is straight unless the image's owner
 // says otherwise.
 
-template <typename Component>
+template <class Component>
 struct GreyPixel {
     Component l;
     friend constexpr bool operator==(const GreyPixel&, const GreyPixel&) = default;
 };
 
-template <typename Component>
+template <class Component>
 struct RGBPixel {
     Component r, g, b;
     friend constexpr bool operator==(const RGBPixel&, const RGBPixel&) = default;
 };
 
-template <typename Component>
+template <class Component>
 struct RGBAPixel {
     Component r, g, b, a;
     friend constexpr bool operator==(const RGBAPixel&, const RGBAPixel&) = default;

@@ -11,7 +11,7 @@ namespace vanta {
 // and the edges repeat. The result is `Float4` for four channels and `float` for one, in the pixel's own
 // units.
 
-template <typename Pixel>
+template <class Pixel>
 auto sampleBilinear(const ImageRef<Pixel>& image, float x, float y) {
     const float u = std::max(0.0f, x - 0.5f);
     const float v = std::max(0.0f, y - 0.5f);
@@ -37,7 +37,7 @@ inline Float4 catmullRomWeights(Float4 t) {
 }
 
 /// Catmull-Rom, for four channels. It overshoots at edges, so the result is limited to 0 ... 65535.
-template <typename Pixel>
+template <class Pixel>
 Float4 sampleBicubic(const ImageRef<Pixel>& image, float x, float y) {
     struct Taps {
         std::array<int, 4> index;

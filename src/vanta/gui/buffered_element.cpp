@@ -13,7 +13,7 @@ constexpr RGBA grey{128, 128, 128, 0};
 constexpr RGBA metal{128, 255, 128, 255};
 
 /// Gives the buffers the element's size; true when they had another.
-template <typename... Pixels>
+template <class... Pixels>
 bool followSize(const UIElement& element, OwnedImage<Pixels>&... buffers) {
     if ((buffers.hasSize(element.width(), element.height()) && ...))
         return false;
@@ -45,7 +45,7 @@ void blendRow(L16* under, const L16* over, const L8* opacity, int length) {
     }
 }
 
-template <typename Pixel>
+template <class Pixel>
 void blendInto(ImageRef<Pixel> layer, const UIElement& element, const OwnedImage<Pixel>& buffer,
                const OwnedImage<L8>& opacities, DirtyRects dirtyRects) {
     // The layer lacks the part of the element that lies left of the UI or above it.

@@ -68,14 +68,14 @@ public:
     // The tree.
 
     /// The reference stays valid as long as this element lives.
-    template <typename Widget>
+    template <class Widget>
     Widget& addChild(Owned<Widget> child) {
         Widget& widget = *child;
         adopt(std::move(child));
         return widget;
     }
     /// Creates a child from this element's context and `arguments`.
-    template <typename Widget, typename... Arguments>
+    template <class Widget, class... Arguments>
     Widget& addChild(Arguments&&... arguments) {
         return addChild(mallocNew<Widget>(context_, std::forward<Arguments>(arguments)...));
     }

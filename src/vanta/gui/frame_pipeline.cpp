@@ -23,7 +23,7 @@ constexpr Quality diffuseLevels[] = {Quality::boxAlphaCovIntoPremul, Quality::cu
 constexpr Quality depthLevels[] = {Quality::box, Quality::box, Quality::cubic, Quality::cubic};
 
 /// `areas` is used as scratch. Each level is complete before the next one reads it.
-template <typename Pixel>
+template <class Pixel>
 void regenerateLevels(Mipmap<Pixel>& map, std::span<const Quality> qualities, Vec<box2i>& areas) {
     for (int level = 1; level < map.levelCount(); ++level) {
         for (box2i& area : areas)
@@ -32,7 +32,7 @@ void regenerateLevels(Mipmap<Pixel>& map, std::span<const Quality> qualities, Ve
 }
 
 /// `reorder` gets four pixels at a time, each as a little-endian word.
-template <typename Reorder>
+template <class Reorder>
 void copyReordered(ImageRef<const RGBA> from, ImageRef<RGBA> to, Reorder reorder) {
     for (int y = 0; y < from.h; ++y) {
         const RGBA* const source = from.row(y);

@@ -8,7 +8,7 @@ namespace vanta {
 /// The base of a widget that edits one parameter, which outlives it. It redraws when the parameter changes,
 /// reports the hover to the parameter's listeners, and makes each drag one gesture. `Base` may be a buffered
 /// element.
-template <typename Base = UIElement>
+template <class Base = UIElement>
 class UIParameterControl : public Base {
 public:
     UIParameterControl(UIContext& context, UIElementFlags flags, Parameter& parameter,

@@ -13,7 +13,7 @@ SizeConstraints::ScaleList::ScaleList(std::span<const float> scales)
     std::copy_n(scales.begin(), count_, scales_.begin());
 }
 
-template <typename Cost>
+template <class Cost>
 float SizeConstraints::ScaleList::cheapest(Cost costOf) const {
     float best = scales_[0];
     double leastCost = std::numeric_limits<double>::infinity();

@@ -52,7 +52,7 @@ private:
         float largestUpTo(float ratio) const;
         /// The scale of least cost, the earliest among equals. A negative cost rules a scale out; the first
         /// scale is taken when all are ruled out.
-        template <typename Cost>
+        template <class Cost>
         float cheapest(Cost costOf) const;
 
     private:

@@ -35,7 +35,7 @@ private:
 };
 
 /// The base of a widget that is a slider and nothing else: a derived class only draws.
-template <typename Base = UIElement>
+template <class Base = UIElement>
 class UISliderControl : public UIParameterControl<Base> {
 public:
     UISliderControl(UIContext& context, UIElementFlags flags, Parameter& parameter,

@@ -12,7 +12,7 @@ inline vec2f relativeTo(const box2i& area, vec2f point) {
 }
 
 /// Solid within `innerRadius`, and gone at `outerRadius`.
-template <typename Pixel>
+template <class Pixel>
 void softDisc(ImageRef<Pixel> map, vec2f middle, float innerRadius, float outerRadius, Pixel value,
               float alpha = 1) {
     aaSoftEllipse(map, middle.x, middle.y, std::max(innerRadius, 0.0f), outerRadius, 1, 1, value, alpha);

@@ -10,7 +10,7 @@ using LegacyFrame = KnobImage::LegacyFrame;
 
 constexpr int numLegacyFrames = int(LegacyFrame::emissive) + 1;
 
-template <typename Pixel>
+template <class Pixel>
 ImageRef<Pixel> viewOf(const tintra::Image& image) {
     return {image.width(), image.height(), image.pitch(), reinterpret_cast<Pixel*>(image.data())};
 }

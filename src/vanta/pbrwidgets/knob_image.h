@@ -51,7 +51,7 @@ private:
 Owned<KnobImage> loadKnobImage(std::span<const std::uint8_t> encoded);
 
 /// One third of a strip that is laid out like a 16-bit picture.
-template <typename Pixel>
+template <class Pixel>
 ImageRef<Pixel> frameOfStrip(ImageRef<Pixel> strip, KnobImage::Frame frame) {
     const int width = strip.w / KnobImage::numFrames;
     return strip.cropped({frame * width, 0, (frame + 1) * width, strip.h});

@@ -39,7 +39,7 @@ public:
                    DirtyRects dirtyRects) override;
 
 private:
-    template <typename Field>
+    template <class Field>
     Field& change(Field& field, const auto& value) {
         setDirtyWhole();
         return field = value;

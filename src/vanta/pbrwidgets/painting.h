@@ -29,7 +29,7 @@ inline L16 mixDepths(std::uint16_t from, std::uint16_t to, float t) {
 }
 
 /// Fills what the map has of `area`.
-template <typename Pixel>
+template <class Pixel>
 void fillArea(ImageRef<Pixel> map, const box2i& area, Pixel value) {
     map.cropped(map.clip(area)).fill(value);
 }

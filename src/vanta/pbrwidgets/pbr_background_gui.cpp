@@ -20,50 +20,55 @@ PBRBackgroundGUI::PBRBackgroundGUI(const SizeConstraints& constraints, const Bac
     : GUIGraphics(constraints,
                   UIElementFlags::drawsPBR | UIElementFlags::animated | UIElementFlags::drawAlonePBR,
                   buildCompositor) {
-    loadBackgroundImages(pictures);
+    const auto load = [&] { return loadBackgroundImages(pictures); };
+    full_ = pictures.shared ? pictures.shared->obtain(load) : load();
+    loadSkybox(full_->skybox);
 }
 
 PBRBackgroundGUI::~PBRBackgroundGUI() {
     shutDown();
 }
 
-void PBRBackgroundGUI::loadBackgroundImages(const BackgroundPictures& pictures) {
+std::shared_ptr<const BackgroundMaps>
+PBRBackgroundGUI::loadBackgroundImages(const BackgroundPictures& pictures) {
     const bool glows = !pictures.emissive.empty();
+    const auto maps = std::make_shared<BackgroundMaps>();
     OwnedImage<L8> emissive;
     runInParallel(
         threadPool(),
         [&] {
-            full_.baseColor =
+            maps->baseColor =
                 glows ? loadOwnedImage(pictures.baseColor) : loadImageWithFilledAlpha(pictures.baseColor, 0);
         },
-        [&] { full_.material = loadOwnedImage(pictures.material); },
+        [&] { maps->material = loadOwnedImage(pictures.material); },
         [&] { emissive = glows ? loadOwnedImageGrey(pictures.emissive) : OwnedImage<L8>(); },
-        [&] { full_.depth = loadOwnedImageDepth(pictures.depth); }, [&] { loadSkybox(pictures.skybox); });
+        [&] { maps->depth = loadOwnedImageDepth(pictures.depth); },
+        [&] {
+            maps->skybox = pictures.skybox.empty() ? OwnedImage<RGBA>() : loadOwnedImage(pictures.skybox);
+        });
     if (glows)
-        replaceAlpha(full_.baseColor, emissive);
+        replaceAlpha(maps->baseColor, emissive);
+    return maps;
 }
 
-void PBRBackgroundGUI::loadSkybox(std::span<const std::uint8_t> encoded) {
+void PBRBackgroundGUI::loadSkybox(ImageRef<const RGBA> skybox) {
     const auto* multipass = dynamic_cast<MultipassCompositor*>(&compositor());
-    if (!multipass || encoded.empty())
+    if (!multipass)
         return;
     for (const auto& pass : multipass->passes()) {
         if (auto* reflections = dynamic_cast<PassSkyboxReflections*>(pass.get()))
-            reflections->setSkybox(loadOwnedImage(encoded));
+            reflections->setSkybox(skybox);
     }
 }
 
 void PBRBackgroundGUI::resample() {
     resized_ = {{width(), height()}, {width(), height()}, {width(), height()}};
-    // The pool is free, as this element is drawn alone.
-    runInParallel(
-        threadPool(),
-        [this] {
-            ImageResizer::resize(full_.material, resized_.material, ResizeChannels::srgb,
-                                 ResizeFilter::automatic);
-        },
-        [this] { ImageResizer::resize(full_.baseColor, resized_.baseColor, ResizeChannels::independent); },
-        [this] { ImageResizer::resize(full_.depth, resized_.depth, ResizeFilter::mks2021); });
+    ThreadPool* const pool = &threadPool(); // It is free, as this element is drawn alone.
+    ImageResizer::resize(full_->baseColor, resized_.baseColor, ResizeChannels::independent,
+                         ResizeFilter::mks2013HalfSharp, pool);
+    ImageResizer::resize(full_->material, resized_.material, ResizeChannels::srgb, ResizeFilter::automatic,
+                         pool);
+    ImageResizer::resize(full_->depth, resized_.depth, ResizeFilter::mks2021, pool);
 }
 
 void PBRBackgroundGUI::onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vanta/core/shared_slot.h"
 #include "vanta/graphics/owned_image.h"
 #include "vanta/gui/graphics.h"
 
@@ -8,6 +9,18 @@
 
 namespace vanta {
 
+/// What the background paints into the three PBR maps.
+struct SurfaceMaps {
+    OwnedImage<RGBA> baseColor; ///< With the emissive amount as alpha.
+    OwnedImage<RGBA> material;
+    OwnedImage<L16> depth;
+};
+
+/// The pictures as decoded.
+struct BackgroundMaps : SurfaceMaps {
+    OwnedImage<RGBA> skybox;
+};
+
 /// Encoded pictures, embedded in the module: one that does not decode ends the process.
 struct BackgroundPictures {
     std::span<const std::uint8_t> baseColor;
@@ -15,6 +28,8 @@ struct BackgroundPictures {
     std::span<const std::uint8_t> material;
     std::span<const std::uint8_t> depth;
     std::span<const std::uint8_t> skybox; ///< When empty, nothing is reflected.
+    /// Lets all editors with these same pictures decode and keep them once. May be null.
+    SharedSlot<const BackgroundMaps>* shared = nullptr;
 };
 
 /// An editor root that paints the whole UI from pre-rendered maps, under all other PBR widgets. The pictures
@@ -29,18 +44,12 @@ public:
                    DirtyRects dirtyRects) override;
 
 private:
-    struct Maps {
-        OwnedImage<RGBA> baseColor; ///< With the emissive amount as alpha.
-        OwnedImage<RGBA> material;
-        OwnedImage<L16> depth;
-    };
-
-    void loadBackgroundImages(const BackgroundPictures& pictures);
-    void loadSkybox(std::span<const std::uint8_t> encoded);
+    std::shared_ptr<const BackgroundMaps> loadBackgroundImages(const BackgroundPictures& pictures);
+    void loadSkybox(ImageRef<const RGBA> skybox);
     void resample();
 
-    Maps full_;
-    Maps resized_;
+    std::shared_ptr<const BackgroundMaps> full_;
+    SurfaceMaps resized_;
 };
 
 } // namespace vanta

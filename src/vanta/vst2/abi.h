@@ -76,7 +76,7 @@ struct AEffect;
 /// The dispatcher and the host callback alike.
 using Dispatch = std::intptr_t(AEffect*, std::int32_t opcode, std::int32_t index, std::intptr_t value,
                                void* ptr, float opt);
-template <typename Sample>
+template <class Sample>
 using Process = void(AEffect*, Sample** inputs, Sample** outputs, std::int32_t frames);
 /// The module's export, `VSTPluginMain`.
 using EntryPoint = AEffect*(Dispatch* hostCallback);

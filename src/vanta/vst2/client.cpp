@@ -68,7 +68,7 @@ float VST2Client::getParameterCallback(AEffect* effect, std::int32_t index) {
     return client.isValidParamIndex(index) ? float(client.param(index).getForHost()) : 0;
 }
 
-template <typename Sample, RenderMode mode>
+template <class Sample, RenderMode mode>
 void VST2Client::processCallback(AEffect* effect, Sample** inputs, Sample** outputs, std::int32_t frames) {
     const FPGuard guard;
     of(effect).processor_.process(inputs, outputs, frames, mode);
@@ -172,10 +172,12 @@ std::intptr_t VST2Client::dispatchAudio(Opcode opcode, const Request& request) {
         processor_.setMaxFrames(int(std::min<std::intptr_t>(request.value, INT_MAX)));
         return 0;
     case effMainsChanged:
-        if (request.value != 0)
+        if (request.value != 0) {
             effect_.initialDelay = processor_.latencySamples();
-        else
+            processor_.resizeBuffers();
+        } else {
             processor_.pushResetMessage();
+        }
         return 0;
     case effSetSpeakerArrangement: {
         // The answer tells the host which channels to pass: these, or after a refusal the same as before.

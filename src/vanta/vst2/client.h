@@ -29,7 +29,7 @@ private:
     static Dispatch dispatcherCallback;
     static void setParameterCallback(AEffect* effect, std::int32_t index, float value);
     static float getParameterCallback(AEffect* effect, std::int32_t index);
-    template <typename Sample, RenderMode mode>
+    template <class Sample, RenderMode mode>
     static void processCallback(AEffect* effect, Sample** inputs, Sample** outputs, std::int32_t frames);
 
     void fillEffect();

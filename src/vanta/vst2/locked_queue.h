@@ -14,6 +14,8 @@ struct Setup {
     float sampleRate = 44100;
     int maxFrames = 128;
     LegalIO hostChannels; ///< Not necessarily a legal layout.
+
+    bool operator==(const Setup&) const = default;
 };
 
 /// Carries resets and MIDI from any of the host's threads to the audio thread, which never waits for it.

@@ -15,13 +15,6 @@ HostChannels<Sample> firstBus(const AudioBusBuffers* buses, std::int32_t count) 
     return {buses[0].channelBuffers32, std::max(buses[0].numChannels, 0)};
 }
 
-void silence(const HostChannels<float>& outputs, int frames) {
-    for (int channel = 0; channel < outputs.count; ++channel) {
-        if (float* samples = outputs.at(channel, 0))
-            std::fill_n(samples, frames, 0.0f);
-    }
-}
-
 } // namespace
 
 Processor::Processor(Client& client, ParameterList& parameters)

@@ -132,7 +132,7 @@ struct ViewMethod {
     ViewMethod(const char* name, BOOL (*code)(id, SEL, id)) : ViewMethod(name, code, "c@:@") {}
     ViewMethod(const char* name, void (*code)(id, SEL, NSRect))
         : ViewMethod(name, code, "v@:{_NSRect={_NSPoint=dd}{_NSSize=dd}}") {}
-    template <typename Function>
+    template <class Function>
     ViewMethod(const char* name, Function* code, const char* encoding)
         : selector(cocoa().sel_registerName(name)), implementation(reinterpret_cast<IMP>(code)),
           types(encoding) {}

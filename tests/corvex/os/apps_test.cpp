@@ -103,6 +103,14 @@ TEST(Presets, OpenOnTheCurrentOne) {
     EXPECT_EQ(stage.cell(25, 8).color, 0x04);
 }
 
+TEST(Presets, OpenScrolledToACurrentOneFarDownTheList) {
+    ConsoleStage stage;
+    stage.client->presetBank().loadPresetFromHost(17);
+    stage.openBrowser();
+    EXPECT_EQ(stage.line(12), "→ Sound 17             CUR");
+    EXPECT_EQ(stage.line(14), "  Sound 18");
+}
+
 TEST(Presets, ScrollByKeysWheelAndBar) {
     ConsoleStage stage;
     stage.openBrowser();

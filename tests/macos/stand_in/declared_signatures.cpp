@@ -4,7 +4,7 @@
 namespace stand_in {
 namespace {
 
-template <typename Result, typename... Arguments>
+template <class Result, class... Arguments>
 std::pair<std::string, std::string> entryOf(macos::Selector<Result(Arguments...)> selector) {
     return {selector.name, signature<Result, Arguments...>()};
 }

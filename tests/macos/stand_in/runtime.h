@@ -54,13 +54,13 @@ Object* autorelease(Object* object);
 /// The classes of all objects that somebody still has to release, in the order of their creation.
 std::string liveObjects();
 
-template <typename Kind = Object>
+template <class Kind = Object>
 Kind& create(const std::string& className) {
     return dynamic_cast<Kind&>(*instantiate(*classNamed(className)));
 }
 
 /// An argument that must be a live object of that kind.
-template <typename Kind>
+template <class Kind>
 Kind& as(Object* object) {
     Kind& result = dynamic_cast<Kind&>(*object);
     if (result.references <= 0)
@@ -77,7 +77,7 @@ Pool& pushPool();
 // Methods.
 
 /// As the runtime spells a type, without the names of structures and with every pointer as an object.
-template <typename T>
+template <class T>
 std::string encoding() {
     if constexpr (std::is_void_v<T>)
         return "v";
@@ -91,12 +91,12 @@ std::string encoding() {
         return {(std::is_signed_v<T> ? " cs i   q" : " CS I   Q")[sizeof(T)]};
 }
 
-template <typename Result, typename... Arguments>
+template <class Result, class... Arguments>
 std::string signature() {
     return ((encoding<Result>() + "@:") + ... + encoding<Arguments>());
 }
 
-template <typename Body, typename Result, typename Self, typename... Arguments>
+template <class Body, class Result, class Self, class... Arguments>
 Method methodOf(Result (Body::*)(Self&, Arguments...) const) {
     const auto code = +[](Object* self, SEL, Arguments... arguments) -> Result {
         return Body{}(dynamic_cast<Self&>(*self), arguments...);
@@ -107,13 +107,13 @@ Method methodOf(Result (Body::*)(Self&, Arguments...) const) {
 Class& defineClass(const std::string& name, Class* superclass);
 
 /// Defines a class whose instances are `Kind`s, and then its methods: lambdas that take the receiver first.
-template <typename Kind = Object>
+template <class Kind = Object>
 class Define {
 public:
     explicit Define(const std::string& name) : class_(defineClass(name, classNamed("NSObject"))) {
         class_.construct = [] { return std::make_unique<Kind>(); };
     }
-    template <typename Body>
+    template <class Body>
     Define& operator()(const std::string& selector, Body) {
         class_.methods[selector] = methodOf(&Body::operator());
         return *this;
@@ -128,7 +128,7 @@ SEL selectorNamed(const std::string& name);
 void (*resolve(Object* receiver, SEL selector, const std::string& types))();
 
 /// A message from the frameworks' side.
-template <typename Result = void, typename... Arguments>
+template <class Result = void, class... Arguments>
 Result message(Object* receiver, const std::string& name, Arguments... arguments) {
     const SEL selector = selectorNamed(name);
     const auto code = resolve(receiver, selector, signature<Result, Arguments...>());
@@ -141,7 +141,7 @@ const std::map<std::string, std::string>& declaredSignatures();
 using Symbols = std::map<std::string, void*>;
 Symbols runtimeSymbols();
 
-template <typename Function>
+template <class Function>
 void* address(Function function) {
     return reinterpret_cast<void*>(+function);
 }

@@ -136,5 +136,29 @@ TEST_F(ProductEditor, OpensAndClosesDuringProcessingAndLeavesNothingBehind) {
         EXPECT_FALSE(GetClassInfoW(GetModuleHandleW(nullptr), name.c_str(), &found));
 }
 
+/// A process has only about a thousand of these for all its plug-ins.
+int freeThreadLocalSlots() {
+    std::vector<DWORD> slots;
+    for (DWORD slot = TlsAlloc(); slot != TLS_OUT_OF_INDEXES; slot = TlsAlloc())
+        slots.push_back(slot);
+    std::ranges::for_each(slots, TlsFree);
+    return int(slots.size());
+}
+
+TEST_F(ProductEditor, LoadingTheModuleAgainAndAgainUsesUpNoThreadLocalSlot) {
+    const auto useAndUnload = [this] {
+        if (!product)
+            product = hostProduct();
+        playScene(*product, 0);
+        open();
+        product->closeEditor();
+        product.reset();
+        return freeThreadLocalSlots();
+    };
+    const int afterFirstUse = useAndUnload(); // The system's own libraries take theirs on first use.
+    for (int round = 0; round < 2; ++round)
+        EXPECT_EQ(useAndUnload(), afterFirstUse);
+}
+
 } // namespace
 } // namespace product

@@ -31,6 +31,17 @@ TEST(Editor, LooksAsTheParametersSayHoweverItGotThere) {
     EXPECT_LE(maxDifference(fresh.picture(), stage.picture()), 1);
 }
 
+TEST(Editor, SharesItsPicturesWithTheOthersUntilTheLastIsGone) {
+    std::optional<QuorelStage> first(std::in_place), second(std::in_place);
+    const std::weak_ptr<EditorArt> art = EditorArt::shared();
+    EXPECT_EQ(art.use_count(), 2);
+    const Picture expected = first->snapshot();
+    first.reset();
+    EXPECT_EQ(maxDifference(second->picture(), expected), 0);
+    second.reset();
+    EXPECT_TRUE(art.expired());
+}
+
 /// The largest difference from a full redraw while each kind of control is dragged and released.
 int worstPartialRedraw(QuorelStage& stage) {
     stage.automate(paramPanMode, int(PanMode::balance));

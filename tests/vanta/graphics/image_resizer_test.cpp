@@ -1,4 +1,5 @@
 #include "tests/support/pixels.h"
+#include "vanta/core/thread_pool.h"
 #include "vanta/graphics/image_resizer.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,20 @@ TEST(ImageResizer, StrongReductionsLeaveNoStripes) {
         OwnedImage<L16> target(8, to);
         ImageResizer::resize(flatImage(8, from, level), target, filter);
         EXPECT_EQ(countDifferentPixels(target.view(), flatImage(8, to, level).view()), 0);
+    }
+}
+
+TEST(ImageResizer, APoolChangesNoPixel) {
+    OwnedImage<L16> source(90, 120);
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            source.at(x, y) = {std::uint16_t(x * y * 7919)};
+    ThreadPool pool(3);
+    for (const auto& [width, height] : {std::pair{45, 130}, {113, 400}, {30, 1}}) {
+        OwnedImage<L16> alone(width, height), banded(width, height);
+        ImageResizer::resize(source, alone);
+        ImageResizer::resize(source, banded, mks2021, &pool);
+        EXPECT_EQ(countDifferentPixels(banded.view(), alone.view()), 0) << height;
     }
 }
 

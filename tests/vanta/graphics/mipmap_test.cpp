@@ -8,7 +8,7 @@ namespace {
 
 using namespace testing_support;
 
-template <typename Pixel>
+template <class Pixel>
 Mipmap<Pixel> mipmapOf(OwnedImage<Pixel> image, int maxLevel, MipmapQuality quality) {
     Mipmap<Pixel> mipmap;
     mipmap.size(maxLevel, image.width(), image.height());
@@ -21,13 +21,13 @@ std::array<double, 1> channelsOf(L16 pixel) {
     return {double(pixel.l)};
 }
 
-template <typename Component>
+template <class Component>
 std::array<double, 4> channelsOf(RGBAPixel<Component> pixel) {
     return {double(pixel.r), double(pixel.g), double(pixel.b), double(pixel.a)};
 }
 
 /// The separable filter with `taps` at offsets -1 to 2, the slow way.
-template <typename Pixel>
+template <class Pixel>
 void expectFiltered(const OwnedImage<Pixel>& level, const OwnedImage<Pixel>& above,
                     std::array<double, 4> taps) {
     for (int y = 0; y < level.height(); ++y) {
@@ -47,7 +47,7 @@ void expectFiltered(const OwnedImage<Pixel>& level, const OwnedImage<Pixel>& abo
     }
 }
 
-template <typename Pixel>
+template <class Pixel>
 class MipmapOf : public testing::Test {};
 using PixelTypes = testing::Types<RGBA, RGBA16, L16>;
 TYPED_TEST_SUITE(MipmapOf, PixelTypes);

@@ -11,7 +11,7 @@ using namespace testing_support;
 using tintra::PixelType;
 
 /// A picture of one row.
-template <typename Component>
+template <class Component>
 encoders::ByteVector png(PixelType type, int width, std::vector<Component> components) {
     tintra::Image view;
     view.makeView(type, components.data(), width, 1, int(components.size() * sizeof(Component)));

@@ -194,7 +194,7 @@ void shuffle(std::span<Patch* const> patches, EditorHarness& window,
     }
 }
 
-template <typename Pixel>
+template <class Pixel>
 std::vector<Pixel> allLevels(const Mipmap<Pixel>& map) {
     std::vector<Pixel> pixels;
     for (int level = 0; level < map.levelCount(); ++level) {

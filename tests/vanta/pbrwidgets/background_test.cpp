@@ -12,7 +12,7 @@ using namespace testing_support;
 
 struct Background : testing::Test {
     /// The files are twice the default size, and differ between left and right.
-    template <typename Pixel>
+    template <class Pixel>
     static encoders::ByteVector halves(Pixel left, Pixel right) {
         auto picture = flatImage(128, 80, left);
         picture.view().cropped({64, 0, 128, 80}).fill(right);

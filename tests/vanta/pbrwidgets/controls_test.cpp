@@ -23,7 +23,7 @@ struct Slider : UISliderControl<> {
 };
 
 /// A drag of 100 pixels spans the range of either.
-template <typename Widget>
+template <class Widget>
 struct Control : testing::Test, ControlStage {
     Widget& control(Parameter& parameter) { return add<Widget>(place, parameter); }
 };

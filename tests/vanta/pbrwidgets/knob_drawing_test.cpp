@@ -119,7 +119,7 @@ constexpr box2i topHalf{8, 8, 24, 16};
 constexpr RGBA red{255, 0, 0, 0};
 constexpr RGBA green{0, 255, 0, 0};
 
-template <typename Pixel>
+template <class Pixel>
 void paintFrame(OwnedImage<Pixel>& picture, int frame, const box2i& area, Pixel value) {
     picture.view().cropped(area.translate({32 * frame, 0})).fill(value);
 }

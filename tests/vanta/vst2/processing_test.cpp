@@ -10,7 +10,7 @@ namespace {
 using Resets = std::vector<GainClient::Reset>;
 
 /// Channels of constant value, and a list of exactly as many pointers: ASan sees any step beyond either.
-template <typename Sample = float>
+template <class Sample = float>
 struct Channels {
     Channels(std::vector<Sample> values, int frames) {
         for (const Sample value : values)
@@ -75,6 +75,30 @@ TEST(VST2Processing, ASetUpTakesEffectOnceAtTheNextBlockWithFrames) {
     hosted.start(NAN, 0);
     EXPECT_EQ(hosted.effect().initialDelay, 441);
     EXPECT_EQ(resetsOfABlock(), (Resets{{44100, 512, 2, 2}}));
+}
+
+TEST(VST2Processing, ABlockThatArrivesWhileRoomIsBeingMadeIsSilentAndDoesNotWait) {
+    struct InterruptedClient : GainClient {
+        std::function<void()> duringReset;
+        void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) override {
+            if (const auto interrupt = std::exchange(duringReset, nullptr))
+                std::thread(interrupt).join();
+            GainClient::reset(sampleRate, maxFrames, numInputs, numOutputs);
+        }
+    };
+    Hosted<InterruptedClient> hosted;
+    Channels<> input({1}, 40), replaced({9}, 40), sums({9}, 40);
+    hosted.plugin.duringReset = [&] {
+        hosted.process(input, replaced, 40);
+        hosted.accumulate(input, sums, 40);
+    };
+    hosted.setChannels(1, 1);
+    hosted.start(96000, 64);
+    EXPECT_EQ(replaced, Channels<>({0}, 40));
+    EXPECT_EQ(sums, Channels<>({9}, 40));
+
+    hosted.process(input, replaced, 40);
+    EXPECT_EQ(replaced, Channels<>({1}, 40));
 }
 
 TEST(VST2Processing, TouchesOnlyTheChannelsThatWereAgreedOn) {
@@ -161,6 +185,7 @@ TEST(VST2Midi, AFloodCostsTheOldestMessagesButNeverTheReset) {
         flood.push_back({.deltaFrames = frame, .midiData = {0xB0, 1, 2}});
     Hosted<MidiClient> hosted;
     hosted.start(96000, 16);
+    hosted.plugin.resets.clear();
     hosted.sendEvents(flood);
     processSilence(hosted, 3000);
     EXPECT_EQ(hosted.plugin.resets, (Resets{{96000, 16, 2, 2}}));

@@ -8,20 +8,18 @@
 namespace testing_support {
 namespace {
 
-using std::int16_t, std::int32_t, std::uint32_t, std::uint8_t;
-
 constexpr bool onWindows = sizeof(long) == 4;
-constexpr int32_t yes = 0;
-constexpr int32_t no = 1;
-constexpr int32_t invalid = onWindows ? int32_t(0x80070057) : 2;
-constexpr int32_t unimplemented = onWindows ? int32_t(0x80004001) : 3;
-constexpr int32_t noInterface = onWindows ? int32_t(0x80004002) : -1;
+constexpr std::int32_t yes = 0;
+constexpr std::int32_t no = 1;
+constexpr std::int32_t invalid = onWindows ? std::int32_t(0x80070057) : 2;
+constexpr std::int32_t unimplemented = onWindows ? std::int32_t(0x80004001) : 3;
+constexpr std::int32_t noInterface = onWindows ? std::int32_t(0x80004002) : -1;
 
 /// An object as C sees it.
 struct Raw {
     void* object = nullptr;
 
-    template <class Return = int32_t, class... Arguments>
+    template <class Return = std::int32_t, class... Arguments>
     __attribute__((no_sanitize("undefined"))) Return call(int slot, Arguments... arguments) const {
         void* const* table = *static_cast<void* const* const*>(object);
         return reinterpret_cast<Return (*)(void*, Arguments...)>(table[slot])(object, arguments...);
@@ -39,7 +37,7 @@ struct Raw {
     static UID bytesOf(std::string_view digits) {
         UID bytes;
         for (std::size_t i = 0; i < bytes.size(); ++i)
-            bytes[i] = uint8_t(std::stoi(std::string(digits.substr(2 * i + i / 4, 2)), nullptr, 16));
+            bytes[i] = std::uint8_t(std::stoi(std::string(digits.substr(2 * i + i / 4, 2)), nullptr, 16));
         if (onWindows) {
             for (const auto& [first, last] : {std::pair(0, 4), {4, 6}, {6, 8}})
                 std::reverse(bytes.begin() + first, bytes.begin() + last);
@@ -68,7 +66,7 @@ TEST(Vst3Abi, TheHostsObjectsHaveTheirSlotsAndIdentifiers) {
 
     MemoryStream memory;
     const Raw stream = Raw{&memory}.as("C3BF6EA2 30994752 9B6BF990 1EE33E9B");
-    int32_t moved = 0;
+    std::int32_t moved = 0;
     std::int64_t position = 0;
     char letter = 0;
     stream.call(4, "abcd", 4, &moved);
@@ -82,7 +80,7 @@ TEST(Vst3Abi, TheHostsObjectsHaveTheirSlotsAndIdentifiers) {
     const Raw changes = Raw{&block.changes}.as("A4779663 0BB64A56 B44384A8 466FEB9D");
     EXPECT_EQ(changes.call(3), 1);
     const Raw queue = Raw{changes.call<void*>(4, 0)}.as("01263A18 ED074F6F 98C9D356 4686F9BA");
-    int32_t offset = 0;
+    std::int32_t offset = 0;
     double value = 0;
     EXPECT_EQ(queue.call(3), 42);
     EXPECT_EQ(queue.call(4), 2);
@@ -117,9 +115,9 @@ TEST(Vst3Abi, Factory) {
     EXPECT_STREQ(record + 120, "Fx|Spatial");
     EXPECT_EQ(first.call(8, 0, record), yes);
     EXPECT_STREQ(record + 184, "Fx|Spatial");
-    EXPECT_EQ(std::string(record, 16), std::string(onWindows ? "\x92\xBA\x20\x0B\xE0\x0C\x45\xB1"
-                                                             : "\x0B\x20\xBA\x92\x0C\xE0\xB1\x45") +
-                                           "dnvTnagT");
+    EXPECT_EQ(std::string_view(record, 8),
+              onWindows ? "\x92\xBA\x20\x0B\xE0\x0C\x45\xB1" : "\x0B\x20\xBA\x92\x0C\xE0\xB1\x45");
+    EXPECT_EQ(std::string_view(record + 8, 8), "dnvTnagT");
     void* created = record;
     EXPECT_EQ(first.call(6, record, record, &created), noInterface);
     EXPECT_EQ(created, nullptr);
@@ -204,18 +202,18 @@ TEST_F(Vst3InstanceAbi, Controller) {
     EXPECT_EQ(second.call(5, true), no);
 
     const Raw mapping = unknown.as("DF0FF9F7 49B74669 B63AB732 7ADBF5E5");
-    uint32_t id = 0;
-    EXPECT_EQ(mapping.call(3, 0, int16_t(1), int16_t(7), &id), yes);
+    std::uint32_t id = 0;
+    EXPECT_EQ(mapping.call(3, 0, std::int16_t(1), std::int16_t(7), &id), yes);
     EXPECT_EQ(id, firstController + 137);
     for (const auto& [channel, number] : {std::pair(16, 0), {0, 130}, {-1, 0}, {0, -1}})
-        EXPECT_EQ(mapping.call(3, 0, int16_t(channel), int16_t(number), &id), no);
+        EXPECT_EQ(mapping.call(3, 0, std::int16_t(channel), std::int16_t(number), &id), no);
 }
 
 TEST_F(Vst3InstanceAbi, Units) {
     const Raw units = unknown.as("3D4BD6B5 913A4FD2 A886E768 A5EB92C1");
     UnitInfo unit = {};
     ProgramListInfo list = {};
-    int32_t found = -1;
+    std::int32_t found = -1;
     EXPECT_EQ(units.call(3), 1);
     EXPECT_EQ(units.call(4, 1, &unit), no);
     EXPECT_EQ(units.call(4, 0, &unit), yes);
@@ -231,7 +229,7 @@ TEST_F(Vst3InstanceAbi, Units) {
     EXPECT_EQ(toUtf8(text), "Loud");
     EXPECT_EQ(units.call(8, 999, 0, "", text), unimplemented);
     EXPECT_EQ(units.call(9, 999, 0), no);
-    EXPECT_EQ(units.call(10, 999, 0, int16_t(60), text), no);
+    EXPECT_EQ(units.call(10, 999, 0, std::int16_t(60), text), no);
     EXPECT_EQ(units.call(11), 0);
     EXPECT_EQ(units.call(12, 0), yes);
     EXPECT_EQ(units.call(12, 1), no);
@@ -251,8 +249,8 @@ TEST_F(Vst3InstanceAbi, View) {
     EXPECT_EQ(view.call(4, this, type), yes);
     EXPECT_EQ(editor.parent, this);
     EXPECT_EQ(view.call(6, 1.0f), no);
-    EXPECT_EQ(view.call(7, u'\0', int16_t(4), int16_t(0)), yes);
-    EXPECT_EQ(view.call(8, u'\0', int16_t(24), int16_t(0)), yes);
+    EXPECT_EQ(view.call(7, u'\0', std::int16_t(4), std::int16_t(0)), yes);
+    EXPECT_EQ(view.call(8, u'\0', std::int16_t(24), std::int16_t(0)), yes);
     EXPECT_EQ(editor.keys, (std::vector{std::pair(true, 68), std::pair(false, 5)}));
     EXPECT_EQ(view.call(14, &size), yes);
     EXPECT_EQ(view.call(10, &size), yes);

@@ -40,12 +40,12 @@ public:
     }
 
 private:
-    template <typename Action>
+    template <class Action>
     std::invoke_result_t<Action> locked(Action action) {
         const std::scoped_lock lock(mutex_);
         return action();
     }
-    template <typename... Numbers>
+    template <class... Numbers>
     bool note(std::string entry, Numbers... numbers) {
         ((entry += " " + std::to_string(int(numbers))), ...);
         locked([&] { text_ += entry + "; "; });
