@@ -132,6 +132,14 @@ TEST_F(StockWidgets, HintRisesForAnEditButNotForAutomation) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(StockWidgets, HintTextAlwaysHasItsSpaceAndIsCutToItsBuffer) {
+    EXPECT_EQ(add<UIParamHint>({0, 0, 80, 40}, param(voices), testFont()).paramString(), "3 ");
+
+    const std::string longUnit(300, 'u');
+    IntegerParameter wordy(0, "Wordy", longUnit, 0, 9, 7);
+    EXPECT_EQ(UIParamHint(root.context(), wordy, testFont()).paramString(), "7 " + longUnit.substr(0, 253));
+}
+
 TEST_F(StockWidgets, TextBoxTakesKeysFromAClickUntilThePointerLeaves) {
     constexpr RGBA paper{220, 220, 220, 0};
     auto& box = add<UITextBox>({0, 0, 100, 30}, testFont(), 16, RGBA{0, 0, 0, 0}, paper);

@@ -78,7 +78,8 @@ TEST(SQZSchedule, SendsCoarseBeforeFineAndLumaBeforeChroma) {
 TEST(SQZBitPlanes, DecodeStreamsWrittenByHand) {
     // The highest plane in four bits; then, for each plane, jumps (sign, count) and refinement bits.
     // Every stream is whole bytes, so the data ends exactly where its text does.
-    const std::string endless = std::string(150, '0') + "1";
+    std::string endless(151, '0');
+    endless.back() = '1';
     const struct {
         const char* what;
         std::string stream;

@@ -52,7 +52,7 @@ int UIPushRadio::buttonAt(int x, int y) const {
 }
 
 void UIPushRadio::setDirtyButton(int button) {
-    if (button == noButton)
+    if (button < 0 || button >= numButtons())
         return;
     const box2i clamped = buttons_[std::size_t(button)].box.intersection({0, 0, width(), height()});
     if (!clamped.empty())

@@ -14,8 +14,8 @@ public:
 
     std::uint8_t emissiveHovered = 20;
     std::uint8_t emissiveSelected = 60;
-    std::uint8_t emissiveSelectedDisabled =
-        0;                             ///< While the conditions do not hold; 0 keeps the background's.
+    /// While the conditions do not hold; 0 keeps the background's.
+    std::uint8_t emissiveSelectedDisabled = 0;
     int pushDepth = -40000;            ///< Added to the depth of a button that is down.
     double animationTimeConstant = 30; ///< Per second.
     bool forceEnableOnChange = false;  ///< Choosing a button forces the conditions true.
@@ -30,6 +30,10 @@ public:
     void addCondition(vanta::Parameter& condition, int value) { condLogic.addEqual(condition, value); }
     /// The selected button.
     int currentValue() const;
+    /// Moves the hover to the button at this point, if there is one.
+    void updateMouse(int x, int y);
+    /// Does nothing for a number that is no button's.
+    void setDirtyButton(int button);
 
     void onMouseEnter() override;
     void onMouseExit() override;
@@ -59,8 +63,6 @@ private:
     /// Those before the first empty box.
     int numValidButtons() const;
     int buttonAt(int x, int y) const;
-    void updateMouse(int x, int y);
-    void setDirtyButton(int button);
     /// A whole gesture. With `reset`, a parameter takes its default instead.
     void select(int button, bool reset);
     void forceEnableIfAsked() const;

@@ -34,7 +34,7 @@ void UIRawSlider::onMouseMove(int x, int y, int, int, MouseState) {
 
 Click UIRawSlider::onMouseClick(int x, int y, MouseButton, bool isDoubleClick, MouseState state) {
     mouse_ = {x, y};
-    section_.enableSectionIfDisabled();
+    enableSectionIfDisabled();
     logic_.orientation = vertical ? SliderOrientation::vertical : SliderOrientation::horizontal;
     const Click answer = logic_.mouseClick(isDoubleClick, state);
     if (const auto target = jumpTarget(); target && !isResetClick(isDoubleClick, state))

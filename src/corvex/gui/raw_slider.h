@@ -41,6 +41,9 @@ public:
     float animationTimeConstant = 8; ///< Per second.
     float steps = 30;                ///< Wheel notches over the range.
 
+    /// A gesture of its own.
+    void enableSectionIfDisabled() { section_.enableSectionIfDisabled(); }
+
     void onMouseMove(int x, int y, int dx, int dy, vanta::MouseState state) override;
     vanta::Click onMouseClick(int x, int y, vanta::MouseButton button, bool isDoubleClick,
                               vanta::MouseState state) override;

@@ -44,7 +44,10 @@ Result AAXClient::Initialize(IACFUnknown* controller) {
     controller_ = AAX_VController(controller);
     automation_ = AAX_VAutomationDelegate(controller);
     transport_ = AAX_VTransport(controller);
+    return EffectInit();
+}
 
+Result AAXClient::EffectInit() {
     resetNeeded_ = true;
     bypassed_ = false;
     callForEachParameter(&AAX_IACFAutomationDelegate::RegisterParameter);

@@ -72,6 +72,8 @@ public:
     Result CompareActiveChunk(const Chunk* chunk, Boolean* isEqual) override;
 
 private:
+    /// Announces the parameters and the latency to a host that has just been attached.
+    Result EffectInit();
     void callForEachParameter(Result (AAX_IACFAutomationDelegate::*operation)(ParamID));
     void resetIfNeeded(float sampleRate, LegalIO hostLayout);
     void reportLatency(double sampleRate);

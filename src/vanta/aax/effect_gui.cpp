@@ -29,7 +29,7 @@ Result AAXEffectGUI::Initialize(IACFUnknown* controller) {
 }
 
 Result AAXEffectGUI::Uninitialize() {
-    view_.reset();
+    DeleteViewContainer();
     effectParameters_.reset();
     controller_ = {};
     transport_ = {};
@@ -37,13 +37,15 @@ Result AAXEffectGUI::Uninitialize() {
 }
 
 Result AAXEffectGUI::SetViewContainer(IACFUnknown* container) {
-    view_.reset();
-    if (container == nullptr)
-        return success;
+    DeleteViewContainer();
+    return container != nullptr ? CreateViewContainer(container) : success;
+}
+
+Result AAXEffectGUI::CreateViewContainer(IACFUnknown* container) {
     Reference<IACFAAXClient> aaxClient = query<IACFAAXClient>(effectParameters_.get());
     if (aaxClient && view_.emplace(std::move(aaxClient), container).open())
         return success;
-    view_.reset();
+    DeleteViewContainer();
     return nullObject;
 }
 

@@ -41,6 +41,9 @@ private:
         EditorLink editor_;
     };
 
+    Result CreateViewContainer(IACFUnknown* container);
+    void DeleteViewContainer() { view_.reset(); }
+
     AAX_VController controller_;
     AAX_VTransport transport_;
     Reference<AAX_IACFEffectParameters> effectParameters_;

@@ -7,8 +7,21 @@
 namespace vanta::aax {
 namespace {
 
-/// Owned, but never destroyed by unloading: the host may be gone by then.
-constinit AAX_VHostServices* hostServices = nullptr;
+/// The process's one hold on the host's services.
+class AAX_CHostServices {
+public:
+    /// The first host stays until a null one lets it go.
+    static void set(IACFUnknown* host) {
+        if (host == nullptr)
+            Owned<AAX_VHostServices>(std::exchange(services_, nullptr)).reset();
+        else if (services_ == nullptr)
+            services_ = mallocNew<AAX_VHostServices>(host).release();
+    }
+
+private:
+    /// Owned, but never destroyed by unloading: the host may be gone by then.
+    static inline constinit AAX_VHostServices* services_ = nullptr;
+};
 
 /// The header of a `Chunk`, big-endian and with the size of the whole, then the preset's state chunk.
 Vec<std::uint8_t> presetBlob(const Client& client, int preset) {
@@ -65,18 +78,13 @@ Result canUnloadNow() {
 }
 
 Result startup(IACFUnknown* host) {
-    if (host == nullptr)
-        return shutdown();
     const FPGuard guard;
-    if (hostServices == nullptr)
-        hostServices = mallocNew<AAX_VHostServices>(host).release();
+    AAX_CHostServices::set(host);
     return success;
 }
 
 Result shutdown() {
-    const FPGuard guard;
-    const Owned<AAX_VHostServices> ending(std::exchange(hostServices, nullptr));
-    return success;
+    return startup(nullptr);
 }
 
 Result getSDKVersion(std::uint64_t* version) {

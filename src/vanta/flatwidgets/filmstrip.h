@@ -13,6 +13,8 @@ class UIFilmstripControl : public UISliderControl<> {
 public:
     /// For good: drags then change nothing.
     void disable() { disabled_ = true; }
+    /// A frame of the strip at the element's size. The element must have been given its position.
+    ImageRef<const RGBA> cacheImage(int frame);
 
     // The picture shows no hover.
     void onMouseEnter() override { parameter().beginParamHover(); }
@@ -30,9 +32,6 @@ protected:
     bool isDisabled() const { return disabled_; }
 
 private:
-    /// The frame at the element's size.
-    ImageRef<const RGBA> cacheImage(int frame);
-
     ImageRef<const RGBA> filmstrip_;
     int numFrames_;
     ResizeChannels channels_;
@@ -53,11 +52,10 @@ class UIFilmstripKnob : public UIFilmstripControl {
 public:
     UIFilmstripKnob(UIContext& context, Parameter& parameter, ImageRef<const RGBA> filmstrip, int numFrames);
 
+    static float distance(float x1, float x2, float y1, float y2);
+
     Click onMouseClick(int x, int y, MouseButton button, bool isDoubleClick, MouseState state) override;
     bool onMouseWheel(int x, int y, int wheelDeltaX, int wheelDeltaY, MouseState state) override;
-
-private:
-    static float distance(float x1, float x2, float y1, float y2);
 };
 
 } // namespace vanta

@@ -3,7 +3,7 @@
 namespace vanta {
 
 Click UISliderLogic::mouseClick(bool isDoubleClick, MouseState state) {
-    crosspoints_.clear();
+    clearCrosspoints();
     remainder_ = 0;
     parameter_.beginParamEdit();
     if (isResetClick(isDoubleClick, state))

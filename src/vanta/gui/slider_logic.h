@@ -24,6 +24,8 @@ public:
     void mouseDrag(int x, int y, int dx, int dy, MouseState state, float sensitivity);
     /// `steps` notches span the range of a float parameter. Always true.
     bool mouseWheel(int wheelDeltaY, MouseState state, float steps);
+    /// Frees a value that a drag left stuck at an end of its range. Every click does.
+    void clearCrosspoints() { crosspoints_.clear(); }
 
     SliderOrientation orientation;
 
@@ -49,6 +51,7 @@ public:
 
     bool isVertical() const { return logic_.orientation == SliderOrientation::vertical; }
     void setOrientation(SliderOrientation orientation) { logic_.orientation = orientation; }
+    void clearCrosspoints() { logic_.clearCrosspoints(); }
 
     Click onMouseClick(int /*x*/, int /*y*/, MouseButton /*button*/, bool isDoubleClick,
                        MouseState state) override {

@@ -12,15 +12,13 @@ public:
 
     /// Any value but 0 is on.
     bool getState() const { return parameter().getPlain() != 0; }
+    /// To 0 or 1, as far as the range allows. To be called inside a gesture.
+    void invertParamValue() { parameter().setPlainFromGUI(getState() ? 0 : 1); }
 
     Click onMouseClick(int x, int y, MouseButton button, bool isDoubleClick, MouseState state) override;
     /// The click has begun the gesture.
     void onBeginDrag() override {}
     void onStopDrag() override;
-
-protected:
-    /// To 0 or 1, as far as the range allows. To be called inside a gesture.
-    void invertParamValue() { parameter().setPlainFromGUI(getState() ? 0 : 1); }
 
 private:
     bool clickReady_ = true;

@@ -1,5 +1,6 @@
 #include "vanta/pbrwidgets/param_hint.h"
 
+#include "vanta/core/text.h"
 #include "vanta/graphics/draw.h"
 #include "vanta/pbrwidgets/painting.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 /// The size of the panel and its text as they start to grow.
 constexpr float smallestScale = 0.8f;
+constexpr std::size_t valueCapacity = 128;
 
 } // namespace
 
@@ -17,6 +19,15 @@ UIParamHint::UIParamHint(UIContext& context, Parameter& parameter, const Font& f
           if (event == ParameterEvent::changed && watch_.isEdited())
               changedInEdit_ = true;
       }) {}
+
+std::string_view UIParamHint::paramString() {
+    const Parameter& parameter = watch_.parameter();
+    const std::span<char> buffer = textBuffer_;
+    const std::size_t valueLength = parameter.toDisplayN(buffer.first(valueCapacity)).size();
+    buffer[valueLength] = ' ';
+    copyText(buffer.subspan(valueLength + 1), parameter.label());
+    return text_ = buffer.data();
+}
 
 void UIParamHint::onAnimate(double dt, double /*time*/) {
     const bool changed = changedInEdit_.exchange(false);

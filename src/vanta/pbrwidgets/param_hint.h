@@ -3,8 +3,8 @@
 #include "vanta/graphics/font.h"
 #include "vanta/gui/buffered_element.h"
 #include "vanta/gui/parameter_watch.h"
-#include "vanta/gui/value_text.h"
 
+#include <array>
 #include <limits>
 
 namespace vanta {
@@ -34,10 +34,9 @@ public:
     std::uint16_t boxDepthHidden = 0;
     std::uint16_t boxDepthShown = 50000;
 
-    /// Brings the hint's text up to date, and returns it: the value and its unit.
-    std::string_view paramString() {
-        return text_ = valueText_.computeString(watch_.parameter(), true, true);
-    }
+    /// Brings the hint's text up to date, and returns it: the value, a space and the unit, which may be
+    /// empty.
+    std::string_view paramString();
 
     void onAnimate(double dt, double time) override;
 
@@ -53,7 +52,7 @@ private:
     const Font& font_;
     float visibility_ = 0;
     double timeSinceChange_ = std::numeric_limits<double>::infinity();
-    ValueText valueText_;
+    std::array<char, 256> textBuffer_{};
     std::string_view text_;
     std::atomic<bool> changedInEdit_{false};
     ParameterWatch watch_;
