@@ -57,10 +57,23 @@ TEST(Condition, ComparesAndForces) {
     }
 }
 
+TEST(CondLogic, IsFalseUntilItFirstEvaluates) {
+    CondLogic logic(nullptr);
+    EXPECT_TRUE(logic.isFalse());
+    logic.combine(SubconditionOp::allTrue);
+    EXPECT_TRUE(logic.isFalse()) << "the same combination is no reason to evaluate";
+    logic.add({alwaysTrue});
+    EXPECT_TRUE(logic.isTrue());
+
+    CondLogic recombined(nullptr);
+    recombined.combine(SubconditionOp::anyTrue);
+    recombined.combine(SubconditionOp::allTrue);
+    EXPECT_TRUE(recombined.isTrue()) << "all of no conditions hold";
+}
+
 TEST(CondLogic, CombinesItsConditionsAndRedrawsOnlyWhenTheAnswerChanges) {
     SpareStage stage;
     CondLogic logic(&stage.add<UIElement>({0, 0, 10, 10}, UIElementFlags::drawsPBR));
-    EXPECT_TRUE(logic.isTrue());
     logic.combine(SubconditionOp::anyTrue);
     EXPECT_TRUE(logic.isFalse());
     logic.add({greaterThan, &stage.param(voices), 2});

@@ -33,8 +33,6 @@ TEST(CondSwitch, HasOtherColoursWhileDisabled) {
     SpareStage stage;
     auto& rocker = stage.add<UICondSwitch>(place, stage.param(solo));
     auto& plain = stage.add<UIOnOffSwitch>(place, stage.param(solo));
-    EXPECT_TRUE(WidgetMaps(rocker) == WidgetMaps(plain)) << "enabled while it has no conditions";
-
     rocker.addCondition(stage.param(power), 1);
     rocker.disabledDiffuseOn = red;
     rocker.disabledDiffuseOff = green;
@@ -91,6 +89,23 @@ TEST(CondLED, GlowsWhileItsConditionsHold) {
     led.condLogic.add({ConditionOp::lessThan, &stage.param(pan), 0});
     EXPECT_EQ(WidgetMaps(led).diffuse.at(79, 79), led.colorOff);
     stage.setFromHost(pan, -1);
+    EXPECT_EQ(WidgetMaps(led).diffuse.at(79, 79), led.colorOn);
+}
+
+TEST(CondWidgets, LookDisabledUntilTheirFirstCondition) {
+    SpareStage stage;
+    auto& rocker = stage.add<UICondSwitch>(place, stage.param(solo));
+    auto& plain = stage.add<UIOnOffSwitch>(place, stage.param(solo));
+    const WidgetMaps enabledLook(plain);
+    plain.diffuseOn = rocker.disabledDiffuseOn;
+    plain.diffuseOff = rocker.disabledDiffuseOff;
+    plain.setDirtyWhole();
+    EXPECT_TRUE(WidgetMaps(rocker) == WidgetMaps(plain));
+    EXPECT_FALSE(WidgetMaps(rocker) == enabledLook);
+
+    auto& led = stage.add<UICondLED>(place);
+    EXPECT_EQ(WidgetMaps(led).diffuse.at(79, 79), led.colorOff);
+    led.condLogic.add({ConditionOp::alwaysTrue});
     EXPECT_EQ(WidgetMaps(led).diffuse.at(79, 79), led.colorOn);
 }
 

@@ -46,6 +46,16 @@ TEST(PushRadio, SinksTheSelectedButtonWithinTheDepthRange) {
     }
 }
 
+TEST(PushRadio, DoesNotGlowAsEnabledBeforeItHasConditions) {
+    SpareStage stage;
+    auto& radio = stage.add<UIPushRadio>({0, 0, 60, 20}, 3, &stage.param(voices));
+    radio.setButtonsPositions(threeButtons);
+    radio.emissiveSelectedDisabled = 5;
+    EXPECT_EQ(WidgetMaps(radio).diffuse.at(30, 10).a, 5);
+    radio.addCondition(stage.param(voices), 3);
+    EXPECT_EQ(WidgetMaps(radio).diffuse.at(30, 10).a, radio.emissiveSelected);
+}
+
 TEST(PushRadio, GlowsAsItsConditionsAllow) {
     const struct {
         bool enabled, forces;

@@ -80,8 +80,8 @@ void CondLogic::add(const Condition& condition) {
 }
 
 void CondLogic::combine(SubconditionOp op) {
-    combineOp_ = op;
-    update();
+    if (combineOp_.exchange(op) != op)
+        update();
 }
 
 void CondLogic::forceEnable() const {
@@ -96,7 +96,8 @@ bool CondLogic::evaluate() const {
 
 void CondLogic::update() {
     // Whoever changes the state looks again: another thread may have stored a newer result in between.
-    for (bool result = evaluate(); state_.exchange(result) != result; result = evaluate()) {
+    const auto evaluated = [this] { return evaluate() ? State::isTrue : State::isFalse; };
+    for (State result = evaluated(); state_.exchange(result) != result; result = evaluated()) {
         if (owner_)
             owner_->setDirtyWhole();
     }

@@ -51,8 +51,9 @@ public:
     void combine(SubconditionOp op);
     std::size_t count() const { return count_; }
 
-    /// Without conditions, `allTrue` holds and `anyTrue` does not.
-    bool isTrue() const { return state_; }
+    /// False until a condition is added or the combination changes; after that, with no conditions,
+    /// `allTrue` holds and `anyTrue` does not.
+    bool isTrue() const { return state_ == State::isTrue; }
     bool isFalse() const { return !isTrue(); }
     /// Forces every condition, in order.
     void forceEnable() const;
@@ -67,7 +68,8 @@ private:
     std::array<Condition, maxConditions> conditions_;
     std::atomic<std::size_t> count_{0};
     std::atomic<SubconditionOp> combineOp_{SubconditionOp::allTrue};
-    std::atomic<bool> state_{true};
+    enum class State { notEvaluated, isFalse, isTrue };
+    std::atomic<State> state_{State::notEvaluated};
     vanta::Vec<vanta::Owned<vanta::ParameterWatch>> watches_;
 };
 
