@@ -194,13 +194,21 @@ private:
             return add(Type::symbol);
         const char c = peek();
         if (shortSymbols.find(c) == std::string_view::npos && !(c == ';' && acceptsSemicolons_))
-            return fail(concatenate({"Invalid character '", rest_.substr(0, decodeUtf8(rest_).size), "'."}));
+            return failOnCharacter();
         if (!openParentheses_.empty())
             openParentheses_.back() += int(c == '(') - int(c == ')');
         if (c == '.' && followsNewline())
             tokens_.pop_back();
         advance();
         add(Type::symbol);
+    }
+
+    /// A message is text, so a byte that is no character is given by its value.
+    void failOnCharacter() {
+        const CodePoint character = decodeUtf8(rest_);
+        if (character.value < 0)
+            return fail(concatenate({"Invalid byte 0x", hexByte(peek()), "."}));
+        fail(concatenate({"Invalid character '", rest_.substr(0, character.size), "'."}));
     }
 
     char peek(std::size_t ahead = 0) const { return ahead < rest_.size() ? rest_[ahead] : '\0'; }

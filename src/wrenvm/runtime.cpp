@@ -97,12 +97,12 @@ void Runtime::importModule(const std::string& name) {
         return push({});
     const auto source = configuration.loadModule ? configuration.loadModule(name) : std::nullopt;
     if (!source) {
-        fail({"Could not load module '", name, "'."});
+        fail({"Could not load module '", quotableText(name), "'."});
     } else if (Function* body = Compiler(*this, addModule(name), *source).compile()) {
         start(*body);
     } else {
         modules_.erase(name);
-        fail({"Could not compile module '", name, "'."});
+        fail({"Could not compile module '", quotableText(name), "'."});
     }
 }
 
@@ -110,7 +110,7 @@ Value Runtime::importVariable(const std::string& module, const std::string& vari
     const Module* found = findModule(module);
     if (const auto value = found ? found->valueOf(variable) : std::nullopt)
         return *value;
-    return fail({"Could not find a variable named '", variable, "' in module '", module, "'."});
+    return fail({"Could not find a variable named '", variable, "' in module '", quotableText(module), "'."});
 }
 
 void Runtime::addMetaclass(Class& type) {

@@ -88,4 +88,25 @@ CodePoint decodeUtf8(std::string_view text) {
     return {size == 1 && value == vanta::replacementCharacter ? -1 : int(value), size};
 }
 
+std::string hexByte(char byte) {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    const auto value = std::uint8_t(byte);
+    return {digits[value >> 4], digits[value & 15]};
+}
+
+std::string quotableText(std::string_view bytes, std::size_t most) {
+    std::string text;
+    for (std::size_t taken = 0; taken < bytes.size();) {
+        const CodePoint next = decodeUtf8(bytes.substr(taken));
+        if (next.size > most - taken)
+            break;
+        if (next.value < 0)
+            text += concatenate({"\\x", hexByte(bytes[taken])});
+        else
+            text += bytes.substr(taken, next.size);
+        taken += next.size;
+    }
+    return text;
+}
+
 } // namespace wrenvm

@@ -32,6 +32,14 @@ struct CodePoint {
 /// The first code point of a text that is not empty.
 CodePoint decodeUtf8(std::string_view text);
 
+/// Two upper-case hexadecimal digits.
+std::string hexByte(char byte);
+
+/// Bytes from a script, made fit to quote in a message, which must be valid UTF-8: a byte that starts no
+/// valid sequence is written as the escape "\xFF". At most `most` bytes are taken, and never part of a
+/// character.
+std::string quotableText(std::string_view bytes, std::size_t most = std::string_view::npos);
+
 constexpr bool isContinuationByte(char byte) {
     return (byte & 0xC0) == 0x80;
 }

@@ -9,7 +9,7 @@ std::string placeOf(const Token& token) {
     case Token::Type::error: return "";
     case Token::Type::newline: return " at newline";
     case Token::Type::end: return " at end of file";
-    default: return concatenate({" at '", token.text.substr(0, longestQuote), "'"});
+    default: return concatenate({" at '", quotableText(token.text, longestQuote), "'"});
     }
 }
 

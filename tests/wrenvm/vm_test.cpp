@@ -62,6 +62,16 @@ TEST(Errors, InvalidSourceIsRejectedBeforeAnyOfItRuns) {
         {"1 +* 2", "Error at '*': Expected expression."},
         {"1 2", "Error at '2': Expect newline after statement."},
         {"1;", "Error: Invalid character ';'."},
+        {"1 \xC3\xA9", "Error: Invalid character '\xC3\xA9'."},
+        {"1 \xFF", "Error: Invalid byte 0xFF."},
+        {"1 \xE2\x82", "Error: Invalid byte 0xE2."},
+        {"1 \"a\xC0\x80"
+         "b\"",
+         "Error at '\"a\\xC0\\x80"
+         "b\"': Expect newline after statement."},
+        {"1 \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\xC3\xA9\"",
+         "Error at '\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa': Expect newline after "
+         "statement."},
         {"1 + a = 2", "Error at '=': Expect newline after statement."},
         {"if (true)\n1", "Error at newline: Expected expression."},
         {"if (true) var a", "Error at 'var': Expected expression."},
@@ -140,6 +150,7 @@ TEST(Errors, RuntimeErrorsEndTheScriptWithTheStandardTexts) {
         {"class A is (Num.type) {}", "Class 'A' cannot inherit from built-in class 'Num metaclass'."},
         {"class A { foreign f(a) }", "Could not find foreign method 'f(_)' for class A in module 'main'."},
         {"import \"absent\"", "Could not load module 'absent'."},
+        {"import \"\\xFFabsent\"", "Could not load module '\\xFFabsent'."},
         {"import \"tools\" for Saw", "Could not find a variable named 'Saw' in module 'tools'."},
     };
     for (const auto& [source, message] : cases) {
