@@ -15,7 +15,9 @@ TEST(Formats, AreKnownByTheirFirstBytesAndProbedWithoutMovingTheStream) {
         const char* message;
     } cases[] = {
         {{}, ImageFormat::unknown, "Unidentified image format"},
-        {{0xFF, 0xD8}, ImageFormat::JPEG, "Image decoding failed"},
+        {{0xFF, 0xD8},
+         ImageFormat::JPEG,
+         "Image decoding failed: no frame, or one that is not baseline, extended or progressive Huffman"},
         {text("\x89PNG\r\n\x1A\n"), ImageFormat::PNG, "Image decoding failed"},
         {text("qoif"), ImageFormat::QOI, "Image decoding failed"},
         {text("qoix"), ImageFormat::QOIX, "Image decoding failed"},

@@ -1,6 +1,9 @@
 #include "support.h"
 #include "tintra/codecs/jpeg.h"
 
+#include <map>
+#include <set>
+
 namespace tintra {
 namespace {
 
@@ -24,6 +27,7 @@ TEST(JPEG, AgreesWithDjpeg) {
         {"2x2", "2x2", 18, 3},
         {"2x2-progressive-restart", "2x2", 18, 3},
         {"2x2-two-scans", "2x2", 18, 3},
+        {"rgb", "rgb", 2, 0.4},
     };
     for (const auto& c : cases) {
         const Image image = load(fixture(c.file + ".jpg"));
@@ -121,8 +125,19 @@ TEST(JPEG, NamesWhatIsWrongWithAFile) {
         {tables + progressiveFrame + scan, -227},
         {tables + progressiveFrame + segment(0xDA, {1, 1, 0, 0, 0, 0x20}), -226},
     };
-    for (const auto& c : cases)
+    std::map<int, std::string> messages;
+    for (const auto& c : cases) {
         EXPECT_EQ(statusOf(soi + c.first), c.second) << &c - cases;
+        if (c.second != 0)
+            messages.emplace(c.second, load(soi + c.first).errorMessage());
+    }
+    // Each says what went wrong, after the words that every decoder uses.
+    std::set<std::string> distinct;
+    for (const auto& [status, message] : messages) {
+        EXPECT_TRUE(message.starts_with("Image decoding failed: ")) << status;
+        distinct.insert(message);
+    }
+    EXPECT_EQ(distinct.size(), messages.size());
 
     EXPECT_EQ(statusOf(ByteVector(4000) + soi + picture), 0);
     EXPECT_EQ(statusOf(ByteVector(4096) + soi + picture), -239);
@@ -174,10 +189,86 @@ TEST(JPEG, ReadsTheDensityFromJfifAndExif) {
     }
 }
 
-TEST(JPEG, RefusesExifThatLoopsOrPointsOutside) {
+TEST(JPEG, IgnoresExifThatLoopsOrPointsOutside) {
     for (const ByteVector& bad :
-         {exif("MM", 2, 8), exif("II", 2, 0xFFFFFFFF), exif("MM", 2, 0, 60), exif("XX", 2)})
-        EXPECT_EQ(statusOf(soi + bad + picture), -230);
+         {exif("MM", 2, 8), exif("II", 2, 0xFFFFFFFF), exif("MM", 2, 0, 60), exif("XX", 2)}) {
+        const Image image = load(soi + jfif(1, 96, 48) + bad + picture);
+        EXPECT_EQ(samplesOf(image), ByteVector(128, 128));
+        EXPECT_EQ(image.pixelAspectRatio(), 2);
+        EXPECT_EQ(image.resolution(), 48);
+    }
+}
+
+TEST(JPEG, SaysWhyItRefusesAFile) {
+    const ByteVector start = soi + tables;
+    const std::pair<ByteVector, std::string_view> cases[] = {
+        {fixture("arithmetic.jpg"), "arithmetic coding is not supported"},
+        {start + segment(0xC0, {12, 0, 8, 0, 8, 1, 1, 0x11, 0}), "only 8-bit samples are supported"},
+        {fixture("4x1.jpg"), "this sampling of the components is not supported"},
+        {soi + segment(0xDB, ByteVector(64)), "damaged quantisation table segment"},
+        {start + frame + scan, "damaged coded data or Huffman table"},
+    };
+    for (const auto& [file, reason] : cases)
+        EXPECT_EQ(load(file).errorMessage(), "Image decoding failed: " + std::string(reason));
+}
+
+/// The RGB fixture with other headers: an Adobe segment with the transform given or none, the components'
+/// ids, and a JFIF header or none.
+ByteVector recoded(std::optional<std::uint8_t> adobeTransform, std::array<std::uint8_t, 3> ids,
+                   bool hasJFIF) {
+    const ByteVector file = fixture("rgb.jpg");
+    ByteVector out = soi + (hasJFIF ? jfif(0, 1, 1) : ByteVector());
+    for (std::size_t at = soi.size(); at + 4 <= file.size();) {
+        const std::uint8_t marker = file[at + 1];
+        const std::size_t size = std::size_t(file[at + 2] << 8 | file[at + 3]) - 2;
+        ByteVector body(file.begin() + std::ptrdiff_t(at + 4), file.begin() + std::ptrdiff_t(at + 4 + size));
+        at += 4 + size;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (marker == 0xC0)
+                body[6 + 3 * i] = ids[i];
+            if (marker == 0xDA)
+                body[1 + 2 * i] = ids[i];
+        }
+        if (marker == 0xEE && adobeTransform)
+            body[11] = *adobeTransform;
+        if (marker != 0xEE || adobeTransform)
+            out = out + segment(marker, body);
+        if (marker == 0xDA)
+            return out + ByteVector(file.begin() + std::ptrdiff_t(at), file.end());
+    }
+    return {};
+}
+
+TEST(JPEG, TellsRGBFromYCbCrAsTheHeadersSay) {
+    constexpr std::array<std::uint8_t, 3> rgbIds = {'R', 'G', 'B'};
+    constexpr std::array<std::uint8_t, 3> numberedIds = {1, 2, 3};
+    // The samples that djpeg decoded from the RGB file, and the colours that they give as Y, Cb and Cr.
+    const ByteVector samples = fixture("rgb.jpg.raw");
+    ByteVector asYCbCr;
+    for (std::size_t i = 0; i < samples.size(); i += 3) {
+        const double y = samples[i], cb = samples[i + 1] - 128.0, cr = samples[i + 2] - 128.0;
+        for (const double value : {y + 1.402 * cr, y - 0.344136 * cb - 0.714136 * cr, y + 1.772 * cb})
+            asYCbCr.push_back(std::uint8_t(std::clamp(std::lround(value), 0L, 255L)));
+    }
+    const struct {
+        std::optional<std::uint8_t> adobeTransform;
+        std::array<std::uint8_t, 3> ids;
+        bool hasJFIF, isRGB;
+    } cases[] = {
+        {0, rgbIds, false, true},
+        {std::nullopt, rgbIds, false, true},
+        {0, numberedIds, false, true},
+        {1, rgbIds, false, false},
+        {std::nullopt, numberedIds, false, false},
+        {std::nullopt, rgbIds, true, false},
+        {0, numberedIds, true, false},
+    };
+    for (const auto& c : cases) {
+        const Difference d = difference(samplesOf(load(recoded(c.adobeTransform, c.ids, c.hasJFIF))),
+                                        c.isRGB ? samples : asYCbCr);
+        EXPECT_LE(d.largest, c.isRGB ? 2 : 4) << &c - cases;
+        EXPECT_LE(d.rms, 0.6) << &c - cases;
+    }
 }
 
 } // namespace

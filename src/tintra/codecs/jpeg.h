@@ -2,8 +2,8 @@
 
 #include "tintra/image.h"
 
-// Reads 8-bit Huffman JPEG (ITU-T T.81), sequential or progressive: grey, or YCbCr with the luma sampled once
-// or twice as finely as the chroma in either direction.
+// Reads 8-bit Huffman JPEG (ITU-T T.81), sequential or progressive: grey, or three components (YCbCr, or RGB
+// where the headers say so) with the first sampled once or twice as finely as the others in either direction.
 namespace tintra {
 
 enum class JpegStatus : int {
@@ -80,8 +80,12 @@ private:
     int nextRow_ = 0;
 };
 
-/// `requestedComponents` is 1, 3, 4, or -1 for as many as the file has.
+/// `requestedComponents` is 1, 3, 4, or -1 for as many as the file has. Nothing when the picture cannot be
+/// read, and then `failure` says why (`ok` for arguments that are not allowed).
 std::optional<DecodedImage> decompress_jpeg_image_from_stream(JpegReadCallback read, void* userData,
-                                                              int requestedComponents);
+                                                              int requestedComponents, JpegStatus& failure);
+
+/// The message of an `Image` that the decoder refused with `status`.
+const char* describe(JpegStatus status);
 
 } // namespace tintra

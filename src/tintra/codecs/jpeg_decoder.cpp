@@ -37,7 +37,11 @@ struct Plane {
     }
 };
 
-/// `chromaShift` is 1 where a chroma sample serves two pixels of the row.
+/// Makes a row of red, green, blue and 255 from the rows of three components. `chromaShift` is 1 where a
+/// sample of the second and third serves two pixels of the row.
+using RowConversion = void (*)(const std::array<const std::uint8_t*, 3>& rows, std::size_t width,
+                               int chromaShift, std::uint8_t* out);
+
 void convertYCbCr(const std::array<const std::uint8_t*, 3>& rows, std::size_t width, int chromaShift,
                   std::uint8_t* out) {
     constexpr int half = 1 << 15;
@@ -46,6 +50,17 @@ void convertYCbCr(const std::array<const std::uint8_t*, 3>& rows, std::size_t wi
         const int cr = rows[2][x >> chromaShift] - 128;
         for (const int difference : {91881 * cr, -46802 * cr - 22554 * cb, 116130 * cb})
             *out++ = std::uint8_t(std::clamp(rows[0][x] + ((difference + half) >> 16), 0, 255));
+        *out++ = 255;
+    }
+}
+
+/// For components that are red, green and blue as they stand.
+void interleaveRGB(const std::array<const std::uint8_t*, 3>& rows, std::size_t width, int chromaShift,
+                   std::uint8_t* out) {
+    for (std::size_t x = 0; x < width; ++x) {
+        *out++ = rows[0][x];
+        *out++ = rows[1][x >> chromaShift];
+        *out++ = rows[2][x >> chromaShift];
         *out++ = 255;
     }
 }
@@ -85,6 +100,8 @@ private:
         if (!beginScan())
             return input_.fail(JpegStatus::unexpectedMarker);
         isStreaming_ = !headers_.isProgressive && hasSeenEveryComponent();
+        // Whatever the segments have said by the first scan.
+        convert_ = headers_.hasRGBComponents() ? interleaveRGB : convertYCbCr;
         if (!allocate())
             return input_.fail(JpegStatus::outOfMemory);
         if (isStreaming_)
@@ -173,8 +190,8 @@ private:
             return {samples(0, y), width};
         // Chroma halved both ways was enlarged with its transform; halved one way, its samples are repeated.
         const std::size_t chromaY = mcuHeight() > mcuWidth() ? y / 2 : y;
-        convertYCbCr({samples(0, y), samples(1, chromaY), samples(2, chromaY)}, width,
-                     mcuWidth() > mcuHeight() ? 1 : 0, pixels_.get());
+        convert_({samples(0, y), samples(1, chromaY), samples(2, chromaY)}, width,
+                 mcuWidth() > mcuHeight() ? 1 : 0, pixels_.get());
         return {pixels_.get(), 4 * width};
     }
 
@@ -185,6 +202,7 @@ private:
     std::array<Plane, 3> planes_;
     Block<std::uint8_t> pixels_;
     bool isStreaming_ = false;
+    RowConversion convert_ = nullptr;
 };
 
 jpeg_decoder::jpeg_decoder(JpegReadCallback read, void* userData)

@@ -8,6 +8,8 @@ namespace {
 
 using namespace std::string_view_literals;
 
+constexpr auto jfifIdentifier = "JFIF\0"sv;
+
 constexpr float perInch(float perCentimetre) {
     return perCentimetre * 100 / inchesPerMetre;
 }
@@ -69,12 +71,16 @@ struct ExifResolution {
 
 } // namespace
 
+bool isJFIF(Bytes segment) {
+    constexpr std::size_t headerSize = 12;
+    return segment.size() >= headerSize && vanta::asText(segment).starts_with(jfifIdentifier);
+}
+
 bool parseJFIF(Bytes segment, Density& density) {
     enum Unit { none, inch, centimetre };
-    constexpr auto identifier = "JFIF\0"sv;
-    if (segment.size() < identifier.size())
+    if (segment.size() < jfifIdentifier.size())
         return false;
-    if (segment.size() < 12 || !vanta::asText(segment).starts_with(identifier))
+    if (!isJFIF(segment))
         return true;
 
     const int unit = segment[7];
@@ -88,12 +94,12 @@ bool parseJFIF(Bytes segment, Density& density) {
     return true;
 }
 
-bool parseEXIF(Bytes segment, Density& density) {
+void parseEXIF(Bytes segment, Density& density) {
     constexpr auto identifier = "Exif\0\0"sv;
     // Real files have two; a chain that goes on this long runs in a circle.
     constexpr int maxDirectories = 64;
     if (!vanta::asText(segment).starts_with(identifier))
-        return true;
+        return;
 
     TiffReader tiff(segment.subspan(identifier.size()));
     ExifResolution found;
@@ -101,12 +107,11 @@ bool parseEXIF(Bytes segment, Density& density) {
     for (int i = 0; i < maxDirectories && directory != 0 && !tiff.isMalformed(); ++i)
         directory = found.readDirectory(tiff, directory);
     if (tiff.isMalformed() || directory != 0)
-        return false;
+        return;
 
     const bool isInches = found.unit == ExifResolution::inch;
     if ((isInches || found.unit == ExifResolution::centimetre) && found.x > 0 && found.y > 0)
         density = {found.x / found.y, isInches ? found.y : perInch(found.y)};
-    return true;
 }
 
 } // namespace tintra::jpeg

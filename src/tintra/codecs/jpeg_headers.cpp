@@ -64,9 +64,11 @@ int SegmentReader::readTables(bool allowsRestarts) {
         else if (marker == DRI)
             parseRestartInterval(readSegment(badRestartLength));
         else if (marker == APP0)
-            input_.expect(parseJFIF(readSegment(), headers_.info.density), badSegmentLength);
+            parseApp0(readSegment());
         else if (marker == APP1)
-            input_.expect(parseEXIF(readSegment(), headers_.info.density), corruptData);
+            parseEXIF(readSegment(), headers_.info.density);
+        else if (marker == APP14)
+            parseApp14(readSegment());
         else if (marker == DAC)
             input_.fail(arithmeticCoding);
         else if (marker == TEM || marker == JPG || (isRestart(marker) && !allowsRestarts))
@@ -86,6 +88,26 @@ Bytes SegmentReader::readSegment(JpegStatus whenTooShort) {
     }
     std::generate_n(segment_.begin(), bodySize, [this] { return input_.byte(); });
     return {segment_.data(), std::size_t(bodySize)};
+}
+
+bool SegmentReader::parseApp0(Bytes segment) {
+    headers_.hasJFIF |= isJFIF(segment);
+    return input_.expect(parseJFIF(segment, headers_.info.density), badSegmentLength);
+}
+
+void SegmentReader::parseApp14(Bytes segment) {
+    constexpr std::string_view identifier = "Adobe";
+    constexpr std::size_t transformAt = 11;
+    if (segment.size() > transformAt && vanta::asText(segment).starts_with(identifier))
+        headers_.adobeTransform = segment[transformAt];
+}
+
+bool Headers::hasRGBComponents() const {
+    if (info.numComponents != 3 || hasJFIF)
+        return false;
+    if (adobeTransform)
+        return *adobeTransform == 0;
+    return components[0].id == 'R' && components[1].id == 'G' && components[2].id == 'B';
 }
 
 bool SegmentReader::parseHuffmanTables(Bytes segment) {

@@ -46,11 +46,17 @@ struct Headers {
     std::array<HuffmanTable, 2 * numTableIds> huffmanTables; ///< DC, then AC.
     int restartInterval = 0;                                 ///< In MCUs; 0 for none.
     ScanHeader scan;
+    bool hasJFIF = false;
+    /// As an Adobe segment states it: 0 for none, 1 for YCbCr.
+    std::optional<int> adobeTransform;
 
     const HuffmanTable& dcTable(const ScanComponent& of) const { return huffmanTables[of.dcTable]; }
     const HuffmanTable& acTable(const ScanComponent& of) const {
         return huffmanTables[numTableIds + of.acTable];
     }
+    /// Whether three components are red, green and blue as they stand, rather than YCbCr. A JFIF header
+    /// means YCbCr; an Adobe segment says which; failing both, the components' ids may spell "RGB".
+    bool hasRGBComponents() const;
 };
 
 /// Reads marker segments into `Headers`. What is wrong with them is recorded in the input.
@@ -69,6 +75,9 @@ private:
     /// Reads tables and metadata, and returns the first marker that is neither.
     int readTables(bool allowsRestarts);
     Bytes readSegment(JpegStatus whenTooShort = JpegStatus::badSegmentLength);
+    bool parseApp0(Bytes segment);
+    /// Adobe's, which tells how the colours are coded.
+    void parseApp14(Bytes segment);
     bool parseHuffmanTables(Bytes segment);
     bool parseQuantTables(Bytes segment);
     bool parseRestartInterval(Bytes segment);
@@ -83,8 +92,11 @@ private:
     std::array<std::uint8_t, 0xFFFF> segment_{};
 };
 
-/// Both take the body of a segment and update `density` when it states one. False when it is malformed.
+/// Whether the body of an APP0 segment is a JFIF header.
+bool isJFIF(Bytes segment);
+/// Takes the body of an APP0 segment and updates `density` when it states one. False when it is malformed.
 bool parseJFIF(Bytes segment, Density& density);
-bool parseEXIF(Bytes segment, Density& density);
+/// The same for APP1. Cameras write damaged EXIF often enough that a segment that cannot be read is ignored.
+void parseEXIF(Bytes segment, Density& density);
 
 } // namespace tintra::jpeg

@@ -24,6 +24,7 @@ enum Marker : int {
     DRI = 0xDD,
     APP0 = 0xE0,
     APP1 = 0xE1,
+    APP14 = 0xEE,
 };
 
 /// The stream as bytes, markers and entropy-coded bits, and the first failure met in it. After its end come
