@@ -30,6 +30,14 @@ constexpr bool isStructural(int marker) {
 
 } // namespace
 
+bool Headers::hasRGBComponents() const {
+    if (info.numComponents != 3 || hasJFIF)
+        return false;
+    if (adobeTransform)
+        return *adobeTransform == 0;
+    return components[0].id == 'R' && components[1].id == 'G' && components[2].id == 'B';
+}
+
 bool SegmentReader::readFrame() {
     if (!input_.findStartOfImage())
         return false;
@@ -100,14 +108,6 @@ void SegmentReader::parseApp14(Bytes segment) {
     constexpr std::size_t transformAt = 11;
     if (segment.size() > transformAt && vanta::asText(segment).starts_with(identifier))
         headers_.adobeTransform = segment[transformAt];
-}
-
-bool Headers::hasRGBComponents() const {
-    if (info.numComponents != 3 || hasJFIF)
-        return false;
-    if (adobeTransform)
-        return *adobeTransform == 0;
-    return components[0].id == 'R' && components[1].id == 'G' && components[2].id == 'B';
 }
 
 bool SegmentReader::parseHuffmanTables(Bytes segment) {
