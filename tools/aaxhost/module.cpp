@@ -2,12 +2,12 @@
 
 namespace aaxhost {
 
-Module::Module(RegisterPlugin* registerPlugin) {
-    IACFPluginDefinition* definition = nullptr;
+Module::Module(ACFRegisterPlugin* registerPlugin) {
+    Object* definition = nullptr;
     vanta::require(registerPlugin(host_.unknown(), &definition) == success, "the plug-in fails to register");
-    vanta::require(definition == &collection() && collection().effects.size() == 1,
+    vanta::require(definition == collection().unknown() && collection().effects.size() == 1,
                    "no one effect is defined");
-    definition->Release();
+    call(definition, IACFUnknown::Release);
 }
 
 const Component& Module::component(int inputs) const {
