@@ -17,7 +17,7 @@ Reference query(Object* object, const Uid& id) {
 template <class Interface>
 Reference create(const Effect& effect, ProcedureID procedure, std::initializer_list<Uid> ids,
                  Controller& controller) {
-    Object* made = effect.procedures.at(procedure)();
+    Object* made = callProcedure(effect.procedures.at(procedure));
     Reference object;
     for (const Uid& id : ids) {
         Reference answer = query(made, id);
@@ -92,7 +92,7 @@ void Instance::render(std::span<float* const> inputs, std::span<float* const> ou
     for (const auto& [index, field] : component_.fields)
         context_.at(std::size_t(index)) = addressOf(index, field, inputs.data(), outputs.data());
     void* const contexts[] = {context_.data()};
-    component_.render(std::begin(contexts), std::end(contexts));
+    callProcedure(component_.render, std::begin(contexts), std::end(contexts));
     midiInput.packets.clear();
     controller.position += frames;
 }

@@ -159,10 +159,21 @@ struct Slot<R(A...)> {
     std::size_t index;
 };
 
+// The two sides declare their pointers with types of their own, which the sanitizer's check of a called
+// function's type takes for a mismatch; so the calls into the module are not checked.
+
 /// Calls an operation of the module's through its table.
 template <class R, class... A>
-R call(Object* object, Slot<R(A...)> slot, std::type_identity_t<A>... arguments) {
+__attribute__((no_sanitize("undefined"))) R call(Object* object, Slot<R(A...)> slot,
+                                                 std::type_identity_t<A>... arguments) {
     return reinterpret_cast<R (*)(Object*, A...)>(object->table[slot.index])(object, arguments...);
+}
+
+/// Calls a procedure of the module's.
+template <class R, class... A>
+__attribute__((no_sanitize("undefined"))) R callProcedure(R (*procedure)(A...),
+                                                          std::type_identity_t<A>... arguments) {
+    return procedure(arguments...);
 }
 
 // The interfaces. Each names the operations that either side calls, and the size of its newest table that

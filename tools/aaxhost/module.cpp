@@ -4,7 +4,8 @@ namespace aaxhost {
 
 Module::Module(ACFRegisterPlugin* registerPlugin) {
     Object* definition = nullptr;
-    vanta::require(registerPlugin(host_.unknown(), &definition) == success, "the plug-in fails to register");
+    vanta::require(callProcedure(registerPlugin, host_.unknown(), &definition) == success,
+                   "the plug-in fails to register");
     vanta::require(definition == collection().unknown() && collection().effects.size() == 1,
                    "no one effect is defined");
     call(definition, IACFUnknown::Release);
