@@ -15,7 +15,7 @@ using Component = AAX_IACFComponentDescriptor;
 
 constexpr std::size_t longestEffectName = 31;
 constexpr std::size_t longestPackageName = 16;
-/// Samples: the latency of every mode, which the host compensates before it asks.
+/// Samples: the latency of every mode, which the host can then compensate from the start.
 constexpr std::int32_t declaredLatency = 63;
 
 StemFormat stemOf(int channels) {
