@@ -1,9 +1,9 @@
-// The AAX module as it ships, in the stand-in host.
+// The AAX module as it ships, in the stand-in host, which knows the interface only from its own declarations.
 
 #include "tests/modules/product/hosted_product.h"
 #include "tests/support/loaded_module.h"
 #include "tools/aaxhost/instance.h"
-#include "vanta/aax/entry.h"
+#include "vanta/core/bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,11 @@ using namespace aaxhost;
 using testing_support::LoadedModule;
 using vanta::fourCC;
 
-using HostEntry = Result(IACFUnknown*);
+using Parameters = AAX_IACFEffectParameters;
+using GUI = AAX_IACFEffectGUI;
+/// The module's own export, beside the framework's.
+using PresetCallback = void (*)(const char* name, const std::uint8_t* blob, std::size_t length,
+                                void* userData);
 
 class AAXProduct final : public HostedProduct {
 public:
@@ -23,7 +27,8 @@ public:
         instance_.render(inputs, outputs, frames);
     }
     void setParameter(int index, double value) override {
-        instance_.parameters().UpdateParameterNormalizedValue(instance_.idAt(index + 1).c_str(), value, 0);
+        const std::string id = instance_.idAt(index + 1);
+        call(instance_.parameters(), Parameters::UpdateParameterNormalizedValue, id.c_str(), value, 0);
     }
     double parameter(int index) override { return instance_.value(instance_.idAt(index + 1)); }
     State saveState() override { return instance_.saveState(); }
@@ -32,11 +37,11 @@ public:
     bool openEditor(void* parent) override {
         view_.window = parent;
         Point size = {};
-        return instance_.gui().SetViewContainer(view_.unknown()) == success &&
-               instance_.gui().GetViewSize(&size) == success && size.horizontal == 930 &&
+        return call(instance_.gui(), GUI::SetViewContainer, view_.unknown()) == success &&
+               call(instance_.gui(), GUI::GetViewSize, &size) == success && size.horizontal == 930 &&
                size.vertical == 600;
     }
-    void closeEditor() override { instance_.gui().SetViewContainer(nullptr); }
+    void closeEditor() override { call(instance_.gui(), GUI::SetViewContainer, nullptr); }
 
     std::vector<Edit> takeEdits() override {
         constexpr Edit::Kind kinds[] = {Edit::Kind::begin, Edit::Kind::set, Edit::Kind::end};
@@ -48,16 +53,16 @@ public:
 
 private:
     LoadedModule dll_{MODULE_AAX_PATH};
-    Module module_{dll_.find<RegisterPlugin>("ACFRegisterPlugin")};
+    Module module_{dll_.find<ACFRegisterPlugin>("ACFRegisterPlugin")};
     ViewContainer view_{nullptr};
     Instance instance_{module_, 2};
 };
 
 struct AAXModule : testing::Test {
     LoadedModule dll{MODULE_AAX_PATH};
-    Module module{dll.find<RegisterPlugin>("ACFRegisterPlugin")};
+    Module module{dll.find<ACFRegisterPlugin>("ACFRegisterPlugin")};
 
-    Result callWithHost(const char* name) { return dll.find<HostEntry>(name)(module.host().unknown()); }
+    Result callWithHost(const char* name) { return dll.find<ACFStartup>(name)(module.host().unknown()); }
 };
 
 TEST_F(AAXModule, DescribesQuorel) {
@@ -70,19 +75,19 @@ TEST_F(AAXModule, DescribesQuorel) {
 
     const Instance mono(module, 1);
     std::int32_t count = 0;
-    mono.parameters().GetNumberOfParameters(&count);
+    call(mono.parameters(), Parameters::GetNumberOfParameters, &count);
     EXPECT_EQ(count, 26);
     EXPECT_EQ(mono.controller.latencies, std::vector{63});
 }
 
 TEST_F(AAXModule, AnswersTheFrameworksEntryPoints) {
     std::uint64_t version = 0;
-    EXPECT_EQ(dll.find<decltype(getSDKVersion)>("ACFGetSDKVersion")(&version), 0);
-    EXPECT_EQ(version, 0x0000020300BF7318U);
-    IACFUnknown* component = module.host().unknown();
+    EXPECT_EQ(dll.find<ACFGetSDKVersion>("ACFGetSDKVersion")(&version), 0);
+    EXPECT_EQ(version, sdkVersion2p3p0);
+    Object* component = module.host().unknown();
     void* factory = component;
-    EXPECT_EQ(dll.find<decltype(registerComponent)>("ACFRegisterComponent")(nullptr, 0, &component), 0);
-    EXPECT_EQ(dll.find<decltype(getClassFactory)>("ACFGetClassFactory")(nullptr, {}, {}, &factory), -20009);
+    EXPECT_EQ(dll.find<ACFRegisterComponent>("ACFRegisterComponent")(nullptr, 0, &component), 0);
+    EXPECT_EQ(dll.find<ACFGetClassFactory>("ACFGetClassFactory")(nullptr, {}, {}, &factory), -20009);
     EXPECT_TRUE(component == nullptr && factory == nullptr);
 
     EXPECT_EQ(callWithHost("ACFStartup"), 0);
@@ -112,9 +117,9 @@ TEST_F(AAXModule, EveryEnumeratedPresetLoadsAsAChunk) {
     for (auto& [name, blob] : presets) {
         EXPECT_EQ(vanta::loadBE<std::uint32_t>(blob.data()), blob.size());
         EXPECT_EQ(vanta::asText(std::span(blob).subspan(8, 16)), "Crvx@s82@s12Vant");
-        auto* chunk = reinterpret_cast<Chunk*>(blob.data());
-        chunk->size = std::int32_t(blob.size() - sizeof(Chunk));
-        EXPECT_EQ(instance.parameters().SetChunk(fourCC("Vant"), chunk), 0) << name;
+        auto* chunk = reinterpret_cast<ChunkHeader*>(blob.data());
+        chunk->size = std::int32_t(blob.size() - sizeof(ChunkHeader));
+        EXPECT_EQ(call(instance.parameters(), Parameters::SetChunk, fourCC("Vant"), chunk), 0) << name;
         states.insert(instance.saveState());
     }
     EXPECT_EQ(states.size(), 25U);

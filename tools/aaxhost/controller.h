@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/aaxhost/host_object.h"
+#include "tools/aaxhost/object.h"
 
 #include <set>
 
@@ -17,7 +17,10 @@ struct AutomationRequest {
     bool operator==(const AutomationRequest&) const = default;
 };
 
-struct Controller final : HostObject<AAX_IACFController, AAX_IACFTransport, AAX_IACFAutomationDelegate> {
+/// The controller of one instance, which is also its transport and automation delegate. It has the first
+/// version of each.
+class Controller final : public HostObject {
+public:
     using Kind = AutomationRequest::Kind;
 
     // What it answers.
@@ -33,72 +36,73 @@ struct Controller final : HostObject<AAX_IACFController, AAX_IACFTransport, AAX_
     std::set<std::string> registered;
     std::vector<AutomationRequest> requests;
 
-    Result GetSampleRate(float* rate) override {
-        return sampleRate > 0 ? keep(*rate, sampleRate) : notInitialized;
-    }
-    Result GetInputStemFormat(StemFormat* stem) override { return keep(*stem, inputStem); }
-    Result GetOutputStemFormat(StemFormat* stem) override { return keep(*stem, outputStem); }
-    Result SetSignalLatency(std::int32_t samples) override { return append(latencies, samples); }
+    Controller();
 
-    Result GetCurrentTempo(double* beatsPerMinute) override { return keep(*beatsPerMinute, tempo); }
-    Result IsTransportPlaying(bool* isPlaying) override { return keep(*isPlaying, playing); }
-    Result GetCurrentNativeSampleLocation(std::int64_t* samples) override { return keep(*samples, position); }
+    Result GetSampleRate(float* rate) { return sampleRate > 0 ? keep(*rate, sampleRate) : notInitialized; }
+    Result GetInputStemFormat(StemFormat* stem) { return keep(*stem, inputStem); }
+    Result GetOutputStemFormat(StemFormat* stem) { return keep(*stem, outputStem); }
+    Result SetSignalLatency(std::int32_t samples) { return append(latencies, samples); }
 
-    Result RegisterParameter(ParamID id) override {
+    Result GetCurrentTempo(double* beatsPerMinute) { return keep(*beatsPerMinute, tempo); }
+    Result IsTransportPlaying(bool* isPlaying) { return keep(*isPlaying, playing); }
+    Result GetCurrentNativeSampleLocation(std::int64_t* samples) { return keep(*samples, position); }
+
+    Result RegisterParameter(ParamID id) {
         return registered.insert(id).second ? success : invalidParameterID;
     }
-    Result UnregisterParameter(ParamID id) override {
-        return registered.erase(id) > 0 ? success : invalidParameterID;
-    }
-    Result PostTouchRequest(ParamID id) override { return post({Kind::touch, id}); }
-    Result PostSetValueRequest(ParamID id, double value) override { return post({Kind::set, id, value}); }
-    Result PostReleaseRequest(ParamID id) override { return post({Kind::release, id}); }
-
-    Result GetEffectID(AAX_IString*) override { return unimplemented; }
-    Result GetSignalLatency(std::int32_t*) override { return unimplemented; }
-    Result GetCycleCount(Property, std::int32_t*) override { return unimplemented; }
-    Result GetTODLocation(std::int64_t*) override { return unimplemented; }
-    Result SetCycleCount(Property*, std::int32_t*, std::int32_t) override { return unimplemented; }
-    Result PostPacket(FieldIndex, const void*, std::uint32_t) override { return unimplemented; }
-    Result GetCurrentMeter(std::int32_t*, std::int32_t*) override { return unimplemented; }
-    Result GetCurrentTickPosition(std::int64_t*) override { return unimplemented; }
-    Result GetCurrentLoopPosition(bool*, std::int64_t*, std::int64_t*) override { return unimplemented; }
-    Result PostCurrentValue(ParamID, double) override { return unimplemented; }
-    Result GetTouchState(ParamID, Boolean*) override { return unimplemented; }
+    Result UnregisterParameter(ParamID id) { return registered.erase(id) > 0 ? success : invalidParameterID; }
+    Result PostTouchRequest(ParamID id) { return post({Kind::touch, id}); }
+    Result PostSetValueRequest(ParamID id, double value) { return post({Kind::set, id, value}); }
+    Result PostReleaseRequest(ParamID id) { return post({Kind::release, id}); }
 
 private:
+    static const Table<Controller, AAX_IACFController>& controllerTable();
+    static const Table<Controller, AAX_IACFTransport>& transportTable();
+    static const Table<Controller, AAX_IACFAutomationDelegate>& automationTable();
     Result post(const AutomationRequest& request) {
         return registered.contains(request.id) ? append(requests, request) : invalidParameterID;
     }
+
+    Face<Controller> controller_;
+    Face<Controller> transport_;
+    Face<Controller> automation_;
 };
 
-struct MidiNode final : AAX_IMIDINode {
+/// A node that the host owns and the plug-in only borrows.
+class MidiNode final : vanta::Pinned {
+public:
     std::vector<MidiPacket> packets; ///< Those for the next block, or those that the plug-in has posted.
 
-    void destructorSlot() override {
-        vanta::require(false, "the plug-in has destroyed a node of the host's");
-    }
-    MidiStream* GetNodeBuffer() override {
-        return &(stream_ = {std::uint32_t(packets.size()), packets.data()});
-    }
-    Result PostMIDIPacket(MidiPacket* packet) override { return append(packets, *packet); }
+    MidiNode();
+
+    /// As the plug-in gets it.
+    Object* object() { return &face_; }
+
+    MidiStream* GetNodeBuffer() { return &(stream_ = {std::uint32_t(packets.size()), packets.data()}); }
+    Result PostMIDIPacket(MidiPacket* packet) { return append(packets, *packet); }
 
 private:
+    static const Table<MidiNode, AAX_IMIDINode>& table();
+
     MidiStream stream_ = {};
+    Face<MidiNode> face_;
 };
 
-struct ViewContainer final : HostObject<AAX_IACFViewContainer> {
+class ViewContainer final : public HostObject {
+public:
     void* window;
     bool acceptsSizes = true;
     Point size = {};
 
-    explicit ViewContainer(void* nativeWindow) : window(nativeWindow) {}
+    explicit ViewContainer(void* nativeWindow);
 
-    void* GetPtr() override { return window; }
-    Result SetViewSize(Point& wanted) override { return acceptsSizes ? keep(size, wanted) : unimplemented; }
+    void* GetPtr() { return window; }
+    Result SetViewSize(Point& wanted) { return acceptsSizes ? keep(size, wanted) : unimplemented; }
 
-    std::int32_t GetType() override { return 0; }
-    Result GetModifiers(std::uint32_t*) override { return unimplemented; }
+private:
+    static const Table<ViewContainer, AAX_IACFViewContainer>& table();
+
+    Face<ViewContainer> face_;
 };
 
 } // namespace aaxhost

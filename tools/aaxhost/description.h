@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/aaxhost/host_object.h"
+#include "tools/aaxhost/object.h"
 
 #include <deque>
 #include <map>
@@ -10,20 +10,26 @@
 // could not honour.
 namespace aaxhost {
 
-struct PropertyMap final : HostObject<AAX_IACFPropertyMap_V3> {
+class PropertyMap final : public HostObject {
+public:
     std::map<Property, std::int32_t> integers;
     std::map<Property, std::int64_t> pointers;
 
-    PropertyMap() { offer<AAX_IACFPropertyMap>(this); }
+    /// Without pointers, the map is of the first two versions only.
+    explicit PropertyMap(bool holdsPointers);
 
-    Boolean GetProperty(Property key, std::int32_t* value) override;
-    Result AddProperty(Property key, std::int32_t value) override { return keep(integers[key], value); }
-    Boolean GetProperty64(Property key, std::int64_t* value) override;
-    Result AddProperty64(Property key, std::int64_t value) override { return keep(pointers[key], value); }
+    Boolean GetProperty(Property key, std::int32_t* value);
+    Result AddProperty(Property key, std::int32_t value) { return keep(integers[key], value); }
+    Boolean GetProperty64(Property key, std::int64_t* value);
+    Result AddProperty64(Property key, std::int64_t value) { return keep(pointers[key], value); }
 
-    Result RemoveProperty(Property) override { return unimplemented; }
-    Result AddPropertyWithIDArray(Property, const void*, std::uint32_t) override { return unimplemented; }
-    Boolean GetPropertyWithIDArray(Property, const void**, std::uint32_t*) override { return false; }
+    /// The map behind `object`; ends the program when it is none of the host's.
+    static const PropertyMap& of(Object* object);
+
+private:
+    static const Table<PropertyMap, AAX_IACFPropertyMap>& table();
+
+    Face<PropertyMap> face_;
 };
 
 /// One position of a render context.
@@ -39,84 +45,88 @@ struct DeclaredField {
     bool operator==(const DeclaredField&) const = default;
 };
 
-struct Component final : HostObject<AAX_IACFComponentDescriptor> {
+class Component final : public HostObject {
+public:
     using Kind = DeclaredField::Kind;
 
     std::map<FieldIndex, DeclaredField> fields;
     const PropertyMap* properties = nullptr;
     RenderProc render = nullptr;
 
-    Result AddAudioIn(FieldIndex field) override { return declare(field, {Kind::audioIn}); }
-    Result AddAudioOut(FieldIndex field) override { return declare(field, {Kind::audioOut}); }
-    Result AddAudioBufferLength(FieldIndex field) override { return declare(field, {Kind::bufferLength}); }
-    Result AddPrivateData(FieldIndex field, std::int32_t size, std::uint32_t) override {
+    Component();
+
+    Result AddAudioIn(FieldIndex field) { return declare(field, {Kind::audioIn}); }
+    Result AddAudioOut(FieldIndex field) { return declare(field, {Kind::audioOut}); }
+    Result AddAudioBufferLength(FieldIndex field) { return declare(field, {Kind::bufferLength}); }
+    Result AddPrivateData(FieldIndex field, std::int32_t size, std::uint32_t) {
         return declare(field, {Kind::privateData, size});
     }
-    Result AddMIDINode(FieldIndex field, MidiNodeType type, const char* name, std::uint32_t mask) override {
+    Result AddMIDINode(FieldIndex field, MidiNodeType type, const char* name, std::uint32_t mask) {
         return declare(field, {Kind::midiNode, 0, type, name, mask});
     }
-    Result AddMeters(FieldIndex field, const TypeID*, std::uint32_t count) override {
+    Result AddMeters(FieldIndex field, const TypeID*, std::uint32_t count) {
         return declare(field, {Kind::meters, std::int32_t(count)});
     }
-    Result AddProcessProc_Native(RenderProc procedure, IACFUnknown* map, void*, void*,
-                                 std::int32_t*) override;
+    Result AddProcessProc_Native(RenderProc procedure, Object* map, void*, void*, std::int32_t*);
 
-    Result Clear() override { return unimplemented; }
-    Result AddReservedField(FieldIndex, std::uint32_t) override { return unimplemented; }
-    Result AddSampleRate(FieldIndex) override { return unimplemented; }
-    Result AddClock(FieldIndex) override { return unimplemented; }
-    Result AddSideChainIn(FieldIndex) override { return unimplemented; }
-    Result AddDataInPort(FieldIndex, std::uint32_t, std::int32_t) override { return unimplemented; }
-    Result AddAuxOutputStem(FieldIndex, StemFormat, const char*) override { return unimplemented; }
-    Result AddDmaInstance(FieldIndex, std::int32_t) override { return unimplemented; }
-    Result AddProcessProc_TI(const char*, const char*, IACFUnknown*, const char*, const char*,
-                             std::int32_t*) override {
-        return unimplemented;
-    }
+    static const Component& of(Object* object);
 
 private:
+    static const Table<Component, AAX_IACFComponentDescriptor>& table();
     Result declare(FieldIndex index, const DeclaredField& field);
+
+    Face<Component> face_;
 };
 
-struct Effect final : HostObject<AAX_IACFEffectDescriptor> {
+class Effect final : public HostObject {
+public:
     std::vector<std::string> names;
     std::uint32_t category = 0;
     std::vector<const Component*> components;
     std::map<ProcedureID, CreateObjectProc> procedures;
+    const PropertyMap* properties = nullptr;
 
-    Result AddComponent(IACFUnknown* component) override {
-        return append(components, static_cast<const Component*>(component));
-    }
-    Result AddName(const char* name) override { return append(names, name); }
-    Result AddCategory(std::uint32_t bits) override { return keep(category, category | bits); }
-    Result AddProcPtr(CreateObjectProc create, ProcedureID id) override {
-        return keep(procedures[id], create);
-    }
+    Effect();
 
-    Result AddCategoryBypassParameter(std::uint32_t, ParamID) override { return unimplemented; }
-    Result SetProperties(IACFUnknown*) override { return unimplemented; }
-    Result AddResourceInfo(std::int32_t, const char*) override { return unimplemented; }
-    Result AddMeterDescription(TypeID, const char*, IACFUnknown*) override { return unimplemented; }
+    Result AddComponent(Object* component) { return append(components, &Component::of(component)); }
+    Result AddName(const char* name) { return append(names, name); }
+    Result AddCategory(std::uint32_t bits) { return keep(category, category | bits); }
+    Result AddProcPtr(CreateObjectProc create, ProcedureID id) { return keep(procedures[id], create); }
+    Result SetProperties(Object* map) { return keep(properties, &PropertyMap::of(map)); }
+
+    static const Effect& of(Object* object);
+
+private:
+    static const Table<Effect, AAX_IACFEffectDescriptor>& table();
+
+    Face<Effect> face_;
 };
 
-struct Collection final : HostObject<AAX_IACFCollection, IACFPluginDefinition> {
+/// Also the plug-in's definition, which registration hands back.
+class Collection final : public HostObject {
+public:
     std::map<std::string, const Effect*> effects;
     std::string manufacturer;
     std::vector<std::string> packageNames;
     std::uint32_t version = 0;
 
-    Result AddEffect(const char* id, IACFUnknown* effect) override {
-        return keep(effects[id], static_cast<const Effect*>(effect));
-    }
-    Result SetManufacturerName(const char* name) override { return keep(manufacturer, name); }
-    Result AddPackageName(const char* name) override { return append(packageNames, name); }
-    Result SetPackageVersion(std::uint32_t number) override { return keep(version, number); }
-    Result SetProperties(IACFUnknown*) override { return unimplemented; }
+    Collection();
+
+    Result AddEffect(const char* id, Object* effect) { return keep(effects[id], &Effect::of(effect)); }
+    Result SetManufacturerName(const char* name) { return keep(manufacturer, name); }
+    Result AddPackageName(const char* name) { return append(packageNames, name); }
+    Result SetPackageVersion(std::uint32_t number) { return keep(version, number); }
+
+private:
+    static const Table<Collection, AAX_IACFCollection>& table();
+
+    Face<Collection> face_;
 };
 
-/// The host as a module's exports get it. It owns all that it makes.
-struct Host final : HostObject<IACFComponentFactory, AAX_IACFHostServices> {
-    std::optional<UID> refusedClass;
+/// The host as a module's exports get it: its component factory and its services. It owns all that it makes.
+class Host final : public HostObject {
+public:
+    std::optional<Uid> refusedClass;
     bool mapsHoldPointers = true;
 
     std::deque<Collection> collections;
@@ -124,12 +134,17 @@ struct Host final : HostObject<IACFComponentFactory, AAX_IACFHostServices> {
     std::deque<Component> components;
     std::deque<PropertyMap> propertyMaps;
 
-    Result CreateComponent(const UID& classID, IACFUnknown*, const UID& wanted, void** out) override;
-    Result Assert(const char*, std::int32_t, const char*) override { return success; }
-    Result Trace(std::int32_t, const char*) override { return success; }
+    Host();
+
+    Result CreateComponent(const Uid& classID, Object* outer, const Uid& wanted, void** out);
 
 private:
-    IACFUnknown* make(const UID& classID);
+    static const Table<Host, IACFComponentFactory>& factoryTable();
+    static const Table<Host, AAX_IACFHostServices>& servicesTable();
+    Object* make(const Uid& classID);
+
+    Face<Host> factory_;
+    Face<Host> services_;
 };
 
 } // namespace aaxhost

@@ -4,16 +4,28 @@ namespace aaxhost {
 namespace {
 
 using Kind = DeclaredField::Kind;
+using Parameters = AAX_IACFEffectParameters;
 
-void requireSuccess(Result result) {
-    vanta::require(result == success, "the plug-in has refused a call that it must accept");
+Reference query(Object* object, const Uid& id) {
+    void* found = nullptr;
+    if (call(object, IACFUnknown::QueryInterface, id, &found) != success)
+        return nullptr;
+    return Reference(static_cast<Object*>(found));
 }
 
+/// The object that `procedure` makes, which must answer each of `ids` with the same interface; initialised.
 template <class Interface>
-Reference<Interface> create(const Effect& effect, ProcedureID procedure, Controller& controller) {
-    Reference<Interface> object = query<Interface>(effect.procedures.at(procedure)());
-    vanta::require(object != nullptr, "the plug-in's object lacks its interface");
-    requireSuccess(object->Initialize(controller.unknown()));
+Reference create(const Effect& effect, ProcedureID procedure, std::initializer_list<Uid> ids,
+                 Controller& controller) {
+    Object* made = callProcedure(effect.procedures.at(procedure));
+    Reference object;
+    for (const Uid& id : ids) {
+        Reference answer = query(made, id);
+        vanta::require(answer != nullptr && (object == nullptr || answer == object),
+                       "the plug-in's object lacks one of its interfaces");
+        object = std::move(answer);
+    }
+    requireSuccess(call(object.get(), Interface::Initialize, controller.unknown()));
     return object;
 }
 
@@ -23,28 +35,29 @@ Instance::Instance(const Module& module, int inputs)
     : effect_(module.effect()), component_(module.component(inputs)), context_(component_.fields.size()) {
     controller.inputStem = StemFormat(component_.properties->integers.at(Property::inputStemFormat));
     controller.outputStem = StemFormat(component_.properties->integers.at(Property::outputStemFormat));
-    parameters_ =
-        create<AAX_IACFEffectParameters_V3>(effect_, ProcedureID::createEffectParameters, controller);
-    controller.offer<AAX_IACFEffectParameters>(parameters_.get());
+    parameters_ = create<Parameters>(
+        effect_, ProcedureID::createEffectParameters,
+        {ids::IAAXEffectParametersV1, ids::IAAXEffectParametersV2, ids::IAAXEffectParametersV3}, controller);
+    controller.offer(ids::IAAXEffectParametersV1, parameters_.get());
     resetFields();
 }
 
 Instance::~Instance() {
     if (gui_)
-        requireSuccess(gui_->Uninitialize());
-    requireSuccess(parameters_->Uninitialize());
+        requireSuccess(call(gui_.get(), AAX_IACFEffectGUI::Uninitialize));
+    requireSuccess(call(parameters_.get(), Parameters::Uninitialize));
     vanta::require(controller.registered.empty(), "the plug-in has left parameters registered");
 }
 
 std::string Instance::idAt(int index) const {
     HostString id;
-    requireSuccess(parameters_->GetParameterIDFromIndex(index, &id));
+    requireSuccess(call(parameters_.get(), Parameters::GetParameterIDFromIndex, index, id.object()));
     return id.text;
 }
 
 double Instance::value(const std::string& id) const {
     double normalized = 0;
-    requireSuccess(parameters_->GetParameterNormalizedValue(id.c_str(), &normalized));
+    requireSuccess(call(parameters_.get(), Parameters::GetParameterNormalizedValue, id.c_str(), &normalized));
     return normalized;
 }
 
@@ -54,7 +67,8 @@ void Instance::resetFields() {
             continue;
         std::vector<std::uint8_t>& data = privateData_[index];
         data.assign(std::size_t(field.size), 0);
-        requireSuccess(parameters_->ResetFieldData(index, data.data(), std::uint32_t(data.size())));
+        requireSuccess(call(parameters_.get(), Parameters::ResetFieldData, index, data.data(),
+                            std::uint32_t(data.size())));
     }
 }
 
@@ -67,8 +81,8 @@ void* Instance::addressOf(FieldIndex index, const DeclaredField& field, float* c
     case Kind::privateData: return privateData_.at(index).data();
     case Kind::midiNode:
         if (field.nodeType == MidiNodeType::localInput)
-            return &midiInput;
-        return field.nodeType == MidiNodeType::localOutput ? &midiOutput : nullptr;
+            return midiInput.object();
+        return field.nodeType == MidiNodeType::localOutput ? midiOutput.object() : nullptr;
     default: return nullptr;
     }
 }
@@ -78,7 +92,7 @@ void Instance::render(std::span<float* const> inputs, std::span<float* const> ou
     for (const auto& [index, field] : component_.fields)
         context_.at(std::size_t(index)) = addressOf(index, field, inputs.data(), outputs.data());
     void* const contexts[] = {context_.data()};
-    component_.render(std::begin(contexts), std::end(contexts));
+    callProcedure(component_.render, std::begin(contexts), std::end(contexts));
     midiInput.packets.clear();
     controller.position += frames;
 }
@@ -86,24 +100,25 @@ void Instance::render(std::span<float* const> inputs, std::span<float* const> ou
 Instance::State Instance::saveState() const {
     TypeID id = 0;
     std::uint32_t size = 0;
-    requireSuccess(parameters_->GetChunkIDFromIndex(0, &id));
-    requireSuccess(parameters_->GetChunkSize(id, &size));
-    State state(sizeof(Chunk) + size);
-    auto* chunk = reinterpret_cast<Chunk*>(state.data());
+    requireSuccess(call(parameters_.get(), Parameters::GetChunkIDFromIndex, 0, &id));
+    requireSuccess(call(parameters_.get(), Parameters::GetChunkSize, id, &size));
+    State state(sizeof(ChunkHeader) + size);
+    auto* chunk = reinterpret_cast<ChunkHeader*>(state.data());
     chunk->chunkID = id;
-    requireSuccess(parameters_->GetChunk(id, chunk));
+    requireSuccess(call(parameters_.get(), Parameters::GetChunk, id, chunk));
     return state;
 }
 
 Result Instance::loadState(const State& state) const {
-    const auto* chunk = reinterpret_cast<const Chunk*>(state.data());
-    return parameters_->SetChunk(chunk->chunkID, chunk);
+    const auto* chunk = reinterpret_cast<const ChunkHeader*>(state.data());
+    return call(parameters_.get(), Parameters::SetChunk, chunk->chunkID, chunk);
 }
 
-AAX_IACFEffectGUI& Instance::gui() {
+Object* Instance::gui() {
     if (!gui_)
-        gui_ = create<AAX_IACFEffectGUI>(effect_, ProcedureID::createEffectGUI, controller);
-    return *gui_;
+        gui_ = create<AAX_IACFEffectGUI>(effect_, ProcedureID::createEffectGUI, {ids::IAAXEffectGUIV1},
+                                         controller);
+    return gui_.get();
 }
 
 } // namespace aaxhost

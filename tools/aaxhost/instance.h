@@ -2,11 +2,18 @@
 
 #include "tools/aaxhost/controller.h"
 #include "tools/aaxhost/module.h"
-#include "vanta/aax/unknown.h"
 
+#include <memory>
 #include <span>
 
 namespace aaxhost {
+
+struct ReleaseReference {
+    void operator()(Object* object) const { call(object, IACFUnknown::Release); }
+};
+
+/// One counted reference to an object of the plug-in's.
+using Reference = std::unique_ptr<Object, ReleaseReference>;
 
 /// An initialised instance of one of the effect's components. As in any host, one thread at a time may render
 /// while the main thread does the rest.
@@ -21,7 +28,8 @@ public:
     MidiNode midiInput;
     MidiNode midiOutput;
 
-    AAX_IACFEffectParameters_V3& parameters() const { return *parameters_; }
+    /// The effect-parameters object, of its third version.
+    Object* parameters() const { return parameters_.get(); }
     /// The identifier at a position of the plug-in's list.
     std::string idAt(int index) const;
     double value(const std::string& id) const;
@@ -35,7 +43,7 @@ public:
     Result loadState(const State& state) const;
 
     /// The editor object, made and initialised on first use.
-    AAX_IACFEffectGUI& gui();
+    Object* gui();
 
 private:
     void* addressOf(FieldIndex index, const DeclaredField& field, float* const* inputs,
@@ -43,8 +51,8 @@ private:
 
     const Effect& effect_;
     const Component& component_;
-    Reference<AAX_IACFEffectParameters_V3> parameters_;
-    Reference<AAX_IACFEffectGUI> gui_;
+    Reference parameters_;
+    Reference gui_;
 
     std::map<FieldIndex, std::vector<std::uint8_t>> privateData_;
     std::vector<void*> context_;

@@ -2,12 +2,13 @@
 
 namespace aaxhost {
 
-Module::Module(RegisterPlugin* registerPlugin) {
-    IACFPluginDefinition* definition = nullptr;
-    vanta::require(registerPlugin(host_.unknown(), &definition) == success, "the plug-in fails to register");
-    vanta::require(definition == &collection() && collection().effects.size() == 1,
+Module::Module(ACFRegisterPlugin* registerPlugin) {
+    Object* definition = nullptr;
+    vanta::require(callProcedure(registerPlugin, host_.unknown(), &definition) == success,
+                   "the plug-in fails to register");
+    vanta::require(definition == collection().unknown() && collection().effects.size() == 1,
                    "no one effect is defined");
-    definition->Release();
+    call(definition, IACFUnknown::Release);
 }
 
 const Component& Module::component(int inputs) const {

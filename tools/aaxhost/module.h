@@ -4,13 +4,11 @@
 
 namespace aaxhost {
 
-using RegisterPlugin = Result(IACFUnknown* host, IACFPluginDefinition** definition);
-
 /// A registered plug-in module. It must outlive its instances.
 class Module {
 public:
     /// Ends the program unless `registerPlugin` describes exactly one effect.
-    explicit Module(RegisterPlugin* registerPlugin);
+    explicit Module(ACFRegisterPlugin* registerPlugin);
 
     Host& host() { return host_; }
     const Collection& collection() const { return host_.collections.front(); }

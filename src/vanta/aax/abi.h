@@ -1,16 +1,13 @@
 #pragma once
 
-// Our declarations of the part of the AAX interface that we use, written without the vendor's SDK.
+// Our declarations of the part of the AAX interface that we use or implement, written without the vendor's
+// SDK, in the layout that hosts built with MSVC for x86-64 see.
 //
-// The first half holds what is known. The second half, from the line marked UNCONFIRMED, holds what only the
-// SDK can settle: the interface identifiers, which are placeholders, and the host's tables. Until they are
-// corrected the module works in tools/aaxhost and in no real host. No other file depends on their values or
-// on the order of their slots.
-//
-// The names of constants are our own.
-//
-// Hosts are built with MSVC. So no interface has a virtual destructor or an overloaded operation, or returns
-// a record by value: those are where the compilers' tables differ.
+// Every interface is declared whole up to its last slot, so that each operation sits at its host's index.
+// Three things differ between MSVC's tables and those of the compilers that build this module, and so none
+// of them appears below: a virtual destructor (one slot under MSVC, two elsewhere: it is declared as one
+// plain slot), overloaded virtual operations (MSVC puts them in reverse order: each has a name of its own
+// here), and records returned by value (none is).
 
 #include <array>
 #include <cstddef>
@@ -35,33 +32,71 @@ constexpr Result unimplemented = -20009;
 constexpr Result invalidParameterIndex = -20010;
 constexpr Result notInitialized = -20011;
 
-constexpr std::uint64_t sdkVersion = 0x0000020300BF7318;
+/// What `ACFGetSDKVersion` reports: the interface version in the high half, the SDK's revision in the low.
+constexpr std::uint64_t sdkVersion2p3 = 0x0203;
+constexpr std::uint64_t sdkRevision2p3p0 = 12546840;
+constexpr std::uint64_t sdkVersion = sdkVersion2p3 << 32 | sdkRevision2p3p0;
 
 /// A number for the channel arrangement in the high half, the channel count in the low half.
 using StemFormat = std::uint32_t;
 constexpr StemFormat noStem = 0xFF9C0000;
+constexpr StemFormat monoStem = 0x00000001;
+constexpr StemFormat stereoStem = 0x00010002;
+constexpr StemFormat lcrStem = 0x00020003;
+constexpr StemFormat quadStem = 0x00040004;
+constexpr StemFormat fivePointZeroStem = 0x00050005;
+constexpr StemFormat fivePointOneStem = 0x00060006;
+constexpr StemFormat sixPointOneStem = 0x00080007;
+constexpr StemFormat sevenPointOneDTSStem = 0x000C0008;
 constexpr std::array<StemFormat, 9> stemOfChannelCount = {
-    noStem, 0x00000001, 0x00010002, 0x00020003, 0x00040004, 0x00050005, 0x00060006, 0x00080007, 0x000C0008};
+    noStem,           monoStem,        stereoStem,          lcrStem, quadStem, fivePointZeroStem,
+    fivePointOneStem, sixPointOneStem, sevenPointOneDTSStem};
+
+enum CategoryBits : std::uint32_t {
+    eqCategory = 0x1,
+    dynamicsCategory = 0x2,
+    pitchShiftCategory = 0x4,
+    reverbCategory = 0x8,
+    delayCategory = 0x10,
+    modulationCategory = 0x20,
+    harmonicCategory = 0x40,
+    soundFieldCategory = 0x200,
+    softwareGeneratorCategory = 0x800,
+    effectCategory = 0x2000,
+};
 
 /// By `PluginCategory`.
-constexpr std::array<std::uint32_t, 14> categoryBits = {0x2000, 0x10, 0x40,   0x2,   0x1,   0x200, 0x20,
-                                                        0x4,    0x8,  0x2000, 0x800, 0x800, 0x800, 0x800};
+constexpr std::array<std::uint32_t, 14> categoryBits = {effectCategory,
+                                                        delayCategory,
+                                                        harmonicCategory,
+                                                        dynamicsCategory,
+                                                        eqCategory,
+                                                        soundFieldCategory,
+                                                        modulationCategory,
+                                                        pitchShiftCategory,
+                                                        reverbCategory,
+                                                        effectCategory,
+                                                        softwareGeneratorCategory,
+                                                        softwareGeneratorCategory,
+                                                        softwareGeneratorCategory,
+                                                        softwareGeneratorCategory};
 
 enum class Property : std::int32_t {
-    first = 10,
+    minProp = 10, ///< The first number that names a property.
     manufacturerID = 11,
     productID = 12,
     nativePluginID = 13,
-    offlinePluginID = 14,
-    firstProcedure = 36,
-    lastProcedure = 42,
+    audioSuitePluginID = 14,
+    nativeProcessProc = 36, ///< The first of the procedures, which are pointers.
+    tiBackgroundProc = 42,  ///< The last of them.
     inputStemFormat = 51,
     outputStemFormat = 52,
-    sampleRateMask = 56,
+    latencyContribution = 56, ///< Samples.
     canBypass = 60,
-    hasOfflineForm = 118,
+    disableAudioSuiteReverse = 118,
     usesClientGUI = 151,
-    last = 401,
+    usesTransport = 306,
+    maxProp = 402, ///< One past the last number that names a property.
 };
 
 enum class ProcedureID : std::int32_t { createEffectParameters = 0, createEffectGUI = 1 };
@@ -72,8 +107,17 @@ struct Point {
     float vertical;
     float horizontal;
 };
+static_assert(sizeof(Point) == 8 && offsetof(Point, horizontal) == 4);
 
-/// The header of a saved state. The data follows it directly.
+struct Rect {
+    float top;
+    float left;
+    float width;
+    float height;
+};
+static_assert(sizeof(Rect) == 16 && offsetof(Rect, height) == 12);
+
+/// The header of the host's chunk record. The data follows it directly.
 struct Chunk {
     std::int32_t size; ///< Of the data.
     std::int32_t version;
@@ -86,7 +130,35 @@ struct Chunk {
     std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(this + 1); }
     const std::uint8_t* data() const { return reinterpret_cast<const std::uint8_t*>(this + 1); }
 };
-static_assert(sizeof(Chunk) == 56 && offsetof(Chunk, size) == 0);
+static_assert(sizeof(Chunk) == 56 && alignof(Chunk) == 4);
+static_assert(offsetof(Chunk, pluginID) == 16 && offsetof(Chunk, chunkID) == 20 &&
+              offsetof(Chunk, name) == 24);
+
+struct MidiPacket {
+    std::uint32_t timestamp; ///< Frames from the start of the block.
+    std::uint32_t length;
+    std::uint8_t data[4];
+    Boolean isImmediate;
+};
+static_assert(sizeof(MidiPacket) == 16 && offsetof(MidiPacket, data) == 8 &&
+              offsetof(MidiPacket, isImmediate) == 12);
+
+struct MidiStream {
+    std::uint32_t count;
+    MidiPacket* packets;
+};
+static_assert(sizeof(MidiStream) == 16 && offsetof(MidiStream, packets) == 8);
+
+/// What a hybrid render is given; the adapter renders no such part.
+struct HybridRenderInfo {
+    float** inputs;
+    std::int32_t* inputCount;
+    float** outputs;
+    std::int32_t* outputCount;
+    std::int32_t* frames;
+    std::uint64_t* clock;
+};
+static_assert(sizeof(HybridRenderInfo) == 48 && offsetof(HybridRenderInfo, clock) == 40);
 
 struct UID {
     std::uint32_t data1;
@@ -96,7 +168,8 @@ struct UID {
 
     bool operator==(const UID&) const = default;
 };
-static_assert(sizeof(UID) == 16);
+static_assert(sizeof(UID) == 16 && alignof(UID) == 4);
+static_assert(offsetof(UID, data2) == 4 && offsetof(UID, data3) == 6 && offsetof(UID, data4) == 8);
 
 /// The root of the component framework. Every interface derived from it has its identifier in `iid`.
 struct IACFUnknown {
@@ -112,7 +185,7 @@ using RenderProc = void (*)(void* const* first, const void* last);
 
 struct AAX_IString;
 
-// What the plug-in implements. The slots up to `TimerWakeup` are known; those after it are unconfirmed.
+// What the plug-in implements.
 
 struct AAX_IACFEffectParameters : IACFUnknown {
     virtual Result Initialize(IACFUnknown* controller) = 0;
@@ -161,9 +234,9 @@ struct AAX_IACFEffectParameters : IACFUnknown {
 };
 
 struct AAX_IACFEffectParameters_V2 : AAX_IACFEffectParameters {
-    virtual Result UpdateMIDINodes(FieldIndex field, void* packet) = 0;
-    virtual Result UpdateControlMIDINodes(TypeID node, void* packet) = 0;
-    virtual Result RenderAudio_Hybrid(void* info) = 0;
+    virtual Result RenderAudio_Hybrid(HybridRenderInfo* info) = 0;
+    virtual Result UpdateMIDINodes(FieldIndex field, MidiPacket& packet) = 0;
+    virtual Result UpdateControlMIDINodes(TypeID node, MidiPacket& packet) = 0;
 };
 
 struct AAX_IACFEffectParameters_V3 : AAX_IACFEffectParameters_V2 {
@@ -178,53 +251,58 @@ struct AAX_IACFEffectGUI : IACFUnknown {
     virtual Result NotificationReceived(TypeID type, const void* data, std::uint32_t size) = 0;
     virtual Result SetViewContainer(IACFUnknown* container) = 0;
     virtual Result GetViewSize(Point* size) = 0;
-    virtual Result Draw(void* rectangle) = 0;
+    virtual Result Draw(Rect* area) = 0;
     virtual Result TimerWakeup() = 0;
     virtual Result ParameterUpdated(ParamID id) = 0;
     virtual Result GetCustomLabel(std::int32_t selector, AAX_IString* text) = 0;
     virtual Result SetControlHighlightInfo(ParamID id, Boolean highlighted, std::int32_t color) = 0;
 };
 
-// ---------------------------------------------------------------------------------------------------------
-// UNCONFIRMED from here to the end of the file: the packing of records, the order and signatures of slots,
-// and every identifier.
-// ---------------------------------------------------------------------------------------------------------
-
-struct MidiPacket {
-    std::uint32_t timestamp; ///< Frames from the start of the block.
-    std::uint32_t length;
-    std::uint8_t data[4];
-    Boolean isImmediate;
-};
-
-struct MidiStream {
-    std::uint32_t count;
-    MidiPacket* packets;
-};
+// What the host implements.
 
 /// A text that the host owns.
 struct AAX_IString {
-    virtual void destructorSlot() = 0; ///< The one slot that MSVC gives a virtual destructor.
+    /// The host's destructor; never called here.
+    virtual void* scalarDeletingDestructor(std::uint32_t flags) = 0;
     virtual std::uint32_t Length() const = 0;
     virtual std::uint32_t MaxLength() const = 0;
     virtual const char* Get() const = 0;
     virtual void Set(const char* text) = 0;
+    /// The host's two assignments, `operator=` of a text and of another string.
+    virtual AAX_IString& assignText(const char* text) = 0;
+    virtual AAX_IString& assignString(const AAX_IString& other) = 0;
 };
 
 struct AAX_IMIDINode {
-    virtual void destructorSlot() = 0;
+    /// The host's destructor; never called here.
+    virtual void* scalarDeletingDestructor(std::uint32_t flags) = 0;
     virtual MidiStream* GetNodeBuffer() = 0;
     virtual Result PostMIDIPacket(MidiPacket* packet) = 0;
+    virtual void* GetTransport() = 0;
 };
 
-/// What registration hands back to the host; the plug-in calls nothing of it.
-struct IACFPluginDefinition : IACFUnknown {};
+/// The operations of a definition; the plug-in calls none of them.
+struct IACFDefinition : IACFUnknown {
+    virtual Result DefineAttribute(const UID& attribute, const UID& type, const void* data,
+                                   std::uint32_t size) = 0;
+    virtual Result GetAttributeInfo(const UID& attribute, UID* type, std::uint32_t* size) = 0;
+    virtual Result CopyAttribute(const UID& attribute, const UID& type, void* data, std::uint32_t size) = 0;
+};
+
+/// What registration hands back to the host.
+struct IACFPluginDefinition : IACFDefinition {
+    virtual Result InitializePlugin(IACFUnknown* host) = 0;
+};
 
 struct IACFComponentFactory : IACFUnknown {
     virtual Result CreateComponent(const UID& classID, IACFUnknown* outer, const UID& wanted, void** out) = 0;
+    virtual Result CreateInstance(const UID& classID, IACFUnknown* outer, const UID& wanted, void** out) = 0;
+    virtual Result GetClassFactory(const UID& classID, const UID& wanted, void** out) = 0;
+    virtual Result FindDefinition(const UID& classID, IACFUnknown* outer, const UID& wanted, void** out) = 0;
+    virtual Result EnumDefinitions(const UID& classID, IACFUnknown* outer, const UID& wanted, void** out) = 0;
 };
 
-struct AAX_IACFCollection : IACFUnknown {
+struct AAX_IACFCollection : IACFPluginDefinition {
     virtual Result AddEffect(const char* effectID, IACFUnknown* descriptor) = 0;
     virtual Result SetManufacturerName(const char* name) = 0;
     virtual Result AddPackageName(const char* name) = 0;
@@ -293,15 +371,25 @@ struct AAX_IACFController : IACFUnknown {
     virtual Result SetSignalLatency(std::int32_t samples) = 0;
     virtual Result SetCycleCount(Property* which, std::int32_t* cycles, std::int32_t count) = 0;
     virtual Result PostPacket(FieldIndex field, const void* payload, std::uint32_t size) = 0;
+    virtual Result GetCurrentMeterValue(TypeID meter, float* value) = 0;
+    virtual Result GetMeterPeakValue(TypeID meter, float* value) = 0;
+    virtual Result ClearMeterPeakValue(TypeID meter) = 0;
+    virtual Result GetMeterClipped(TypeID meter, Boolean* clipped) = 0;
+    virtual Result ClearMeterClipped(TypeID meter) = 0;
+    virtual Result GetMeterCount(std::uint32_t* count) = 0;
+    virtual Result GetNextMIDIPacket(FieldIndex* port, MidiPacket* packet) = 0;
 };
 
-/// Stands for all that the later versions add, of which the adapter needs nothing.
 struct AAX_IACFController_V2 : AAX_IACFController {
     virtual Result SendNotification(TypeID type, const void* data, std::uint32_t size) = 0;
+    virtual Result GetHybridSignalLatency(std::int32_t* samples) = 0;
+    virtual Result GetCurrentAutomationTimestamp(std::uint32_t* timestamp) = 0;
+    virtual Result GetHostName(AAX_IString* name) = 0;
 };
 
 struct AAX_IACFController_V3 : AAX_IACFController_V2 {
     virtual Result GetPlugInTargetPlatform(std::int32_t* platform) = 0;
+    virtual Result GetIsAudioSuite(Boolean* isAudioSuite) = 0;
 };
 
 struct AAX_IACFTransport : IACFUnknown {
@@ -311,6 +399,11 @@ struct AAX_IACFTransport : IACFUnknown {
     virtual Result GetCurrentTickPosition(std::int64_t* ticks) = 0;
     virtual Result GetCurrentLoopPosition(bool* looping, std::int64_t* startTick, std::int64_t* endTick) = 0;
     virtual Result GetCurrentNativeSampleLocation(std::int64_t* samples) = 0;
+    virtual Result GetCustomTickPosition(std::int64_t* ticks, std::int64_t samples) = 0;
+    virtual Result GetBarBeatPosition(std::int32_t* bars, std::int32_t* beats, std::int64_t* ticks,
+                                      std::int64_t samples) = 0;
+    virtual Result GetTicksPerQuarter(std::uint32_t* ticks) = 0;
+    virtual Result GetCurrentTicksPerBeat(std::uint32_t* ticks) = 0;
 };
 
 struct AAX_IACFAutomationDelegate : IACFUnknown {
@@ -328,6 +421,9 @@ struct AAX_IACFViewContainer : IACFUnknown {
     virtual void* GetPtr() = 0;
     virtual Result GetModifiers(std::uint32_t* modifiers) = 0;
     virtual Result SetViewSize(Point& size) = 0;
+    virtual Result HandleParameterMouseDown(ParamID id, std::uint32_t modifiers) = 0;
+    virtual Result HandleParameterMouseDrag(ParamID id, std::uint32_t modifiers) = 0;
+    virtual Result HandleParameterMouseUp(ParamID id, std::uint32_t modifiers) = 0;
 };
 
 struct AAX_IACFHostServices : IACFUnknown {
@@ -340,42 +436,62 @@ struct AAX_IACFHostServices_V2 : AAX_IACFHostServices {
                               const char* message) = 0;
 };
 
-/// Distinct, and plainly made up.
-constexpr UID placeholderUID(std::uint32_t number) {
-    return {number, 0, 0, {'u', 'n', 'k', 'n', 'o', 'w', 'n', '!'}};
-}
-
 /// The identifier by which an interface is asked for.
 template <class Interface>
 extern const UID iid;
 // clang-format off
-template <> inline constexpr UID iid<IACFUnknown> = placeholderUID(1);
-template <> inline constexpr UID iid<IACFPluginDefinition> = placeholderUID(2);
-template <> inline constexpr UID iid<IACFComponentFactory> = placeholderUID(3);
-template <> inline constexpr UID iid<AAX_IACFEffectParameters> = placeholderUID(4);
-template <> inline constexpr UID iid<AAX_IACFEffectParameters_V2> = placeholderUID(5);
-template <> inline constexpr UID iid<AAX_IACFEffectParameters_V3> = placeholderUID(6);
-template <> inline constexpr UID iid<AAX_IACFEffectGUI> = placeholderUID(7);
-template <> inline constexpr UID iid<AAX_IACFCollection> = placeholderUID(8);
-template <> inline constexpr UID iid<AAX_IACFEffectDescriptor> = placeholderUID(9);
-template <> inline constexpr UID iid<AAX_IACFComponentDescriptor> = placeholderUID(10);
-template <> inline constexpr UID iid<AAX_IACFPropertyMap> = placeholderUID(11);
-template <> inline constexpr UID iid<AAX_IACFPropertyMap_V2> = placeholderUID(12);
-template <> inline constexpr UID iid<AAX_IACFPropertyMap_V3> = placeholderUID(13);
-template <> inline constexpr UID iid<AAX_IACFController> = placeholderUID(14);
-template <> inline constexpr UID iid<AAX_IACFController_V2> = placeholderUID(15);
-template <> inline constexpr UID iid<AAX_IACFController_V3> = placeholderUID(16);
-template <> inline constexpr UID iid<AAX_IACFTransport> = placeholderUID(17);
-template <> inline constexpr UID iid<AAX_IACFAutomationDelegate> = placeholderUID(18);
-template <> inline constexpr UID iid<AAX_IACFViewContainer> = placeholderUID(19);
-template <> inline constexpr UID iid<AAX_IACFHostServices> = placeholderUID(20);
-template <> inline constexpr UID iid<AAX_IACFHostServices_V2> = placeholderUID(21);
-// clang-format on
+template <> inline constexpr UID iid<IACFUnknown> =
+    {0x00000000, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+template <> inline constexpr UID iid<IACFPluginDefinition> =
+    {0x00EEF015, 0x7FD0, 0x11D6, {0x84, 0x85, 0x00, 0x30, 0x65, 0x42, 0xA0, 0x24}};
+template <> inline constexpr UID iid<IACFComponentFactory> =
+    {0x382B6A96, 0x7FD0, 0x11D6, {0xBC, 0xFE, 0x00, 0x30, 0x65, 0x42, 0xA0, 0x24}};
+template <> inline constexpr UID iid<AAX_IACFEffectParameters> =
+    {0x964E333D, 0x334C, 0x533F, {0xC2, 0xC7, 0x38, 0x34, 0xC3, 0xC2, 0x3E, 0x3E}};
+template <> inline constexpr UID iid<AAX_IACFEffectParameters_V2> =
+    {0xF1F47D06, 0x308F, 0x4CC5, {0x9C, 0x7C, 0x50, 0xA8, 0x3F, 0x8A, 0xB8, 0x13}};
+template <> inline constexpr UID iid<AAX_IACFEffectParameters_V3> =
+    {0xD2540E9D, 0x9163, 0x42BB, {0xA6, 0xFD, 0x81, 0xE1, 0x0E, 0xA3, 0x24, 0x98}};
+template <> inline constexpr UID iid<AAX_IACFEffectGUI> =
+    {0x964E323D, 0x424C, 0x5E1A, {0x22, 0x27, 0x28, 0x24, 0x23, 0x22, 0x2E, 0x1E}};
+template <> inline constexpr UID iid<AAX_IACFCollection> =
+    {0x96D42C2D, 0xEBBC, 0x41DF, {0xB1, 0xAB, 0x99, 0x91, 0xA2, 0xEE, 0x0C, 0xCA}};
+template <> inline constexpr UID iid<AAX_IACFEffectDescriptor> =
+    {0x96D42C2D, 0xEBBC, 0x41EF, {0xD1, 0xCB, 0x49, 0x94, 0x42, 0xE4, 0x0F, 0xDA}};
+template <> inline constexpr UID iid<AAX_IACFComponentDescriptor> =
+    {0x96E42C2D, 0xE2BC, 0x51EF, {0x61, 0xC7, 0x48, 0x99, 0x4A, 0xEB, 0x0C, 0xDA}};
+template <> inline constexpr UID iid<AAX_IACFPropertyMap> =
+    {0x96EE2C2D, 0xEECC, 0x5EFF, {0xE2, 0xD7, 0xE8, 0x49, 0xE3, 0xE2, 0xEE, 0xEE}};
+template <> inline constexpr UID iid<AAX_IACFPropertyMap_V2> =
+    {0x7177DF80, 0x7C9C, 0x11E2, {0xB9, 0x2A, 0x08, 0x00, 0x20, 0x0C, 0x9A, 0x66}};
+template <> inline constexpr UID iid<AAX_IACFPropertyMap_V3> =
+    {0x6D4AB208, 0xD34B, 0x4368, {0xB4, 0xF1, 0x58, 0xBC, 0x24, 0x3F, 0x45, 0xC9}};
+template <> inline constexpr UID iid<AAX_IACFController> =
+    {0x9D5E3E3D, 0x52DC, 0x5EFB, {0x20, 0x18, 0xDE, 0x1D, 0xE2, 0xE6, 0x3F, 0x4E}};
+template <> inline constexpr UID iid<AAX_IACFController_V2> =
+    {0x4C59AA0E, 0xD7C0, 0x4205, {0x8B, 0x6C, 0x32, 0x46, 0x8D, 0x42, 0xD2, 0x02}};
+template <> inline constexpr UID iid<AAX_IACFController_V3> =
+    {0xDD6F168C, 0xDA86, 0x44F8, {0xB8, 0x64, 0xD6, 0xCD, 0x22, 0x19, 0x26, 0xE7}};
+template <> inline constexpr UID iid<AAX_IACFTransport> =
+    {0x5CEE4EF4, 0x6337, 0x4359, {0xB6, 0x3B, 0xFE, 0x58, 0xDC, 0x36, 0x54, 0x3A}};
+template <> inline constexpr UID iid<AAX_IACFAutomationDelegate> =
+    {0x9D5E3D3D, 0x42DC, 0x5EFA, {0x22, 0x17, 0xEE, 0xE2, 0xE8, 0xE5, 0x3E, 0x2E}};
+template <> inline constexpr UID iid<AAX_IACFViewContainer> =
+    {0x22DA0BBC, 0xD550, 0x4D5E, {0x8C, 0xC6, 0x73, 0x44, 0x83, 0xB8, 0x83, 0x7F}};
+template <> inline constexpr UID iid<AAX_IACFHostServices> =
+    {0x96D42C2D, 0xEBBC, 0x41EF, {0xB0, 0xAB, 0x99, 0x91, 0xA0, 0xED, 0x0C, 0xCA}};
+template <> inline constexpr UID iid<AAX_IACFHostServices_V2> =
+    {0xA207EE9E, 0xB442, 0x11E4, {0xA7, 0x1E, 0x12, 0xE3, 0xF5, 0x12, 0xA3, 0x38}};
 
 /// The classes that the host's component factory makes.
-constexpr UID collectionClass = placeholderUID(101);
-constexpr UID effectDescriptorClass = placeholderUID(102);
-constexpr UID componentDescriptorClass = placeholderUID(103);
-constexpr UID propertyMapClass = placeholderUID(104);
+constexpr UID collectionClass =
+    {0x89882C2D, 0x77BC, 0x42EF, {0x70, 0x7B, 0x79, 0x81, 0xB7, 0xBD, 0x0C, 0xCA}};
+constexpr UID effectDescriptorClass =
+    {0x89872C2D, 0x75BC, 0x423F, {0x40, 0x1B, 0xF9, 0xA1, 0xBA, 0xAD, 0x0C, 0xCA}};
+constexpr UID componentDescriptorClass =
+    {0x94872C3D, 0x95BC, 0x413D, {0xD0, 0xDB, 0xD9, 0xB1, 0x2A, 0xAD, 0x0C, 0xCA}};
+constexpr UID propertyMapClass =
+    {0xA587AD3D, 0xD53C, 0x4ADC, {0xD0, 0xDD, 0xD9, 0xD1, 0x2D, 0xDD, 0xDC, 0xDA}};
+// clang-format on
 
 } // namespace vanta::aax

@@ -62,8 +62,7 @@ Result AAXClient::GetMasterBypassParameter(AAX_IString* id) {
 }
 
 Result AAXClient::GetParameterIsAutomatable(ParamID id, Boolean* automatable) {
-    const Parameter* parameter = findParameter(id);
-    return parameter != nullptr ? store(automatable, parameter->isAutomatable()) : invalidParameterID;
+    return answer(id, automatable, Boolean(true), &Parameter::isAutomatable);
 }
 
 Result AAXClient::GetParameterNumberOfSteps(ParamID id, std::int32_t* steps) {

@@ -15,7 +15,8 @@ using Component = AAX_IACFComponentDescriptor;
 
 constexpr std::size_t longestEffectName = 31;
 constexpr std::size_t longestPackageName = 16;
-constexpr std::int32_t allSampleRates = 63;
+/// Samples: the latency of every mode, which the host can then compensate from the start.
+constexpr std::int32_t declaredLatency = 63;
 
 StemFormat stemOf(int channels) {
     return std::size_t(channels) < stemOfChannelCount.size() ? stemOfChannelCount[std::size_t(channels)]
@@ -23,8 +24,8 @@ StemFormat stemOf(int channels) {
 }
 
 ComponentDescription componentFor(const PluginInfo& info, LegalIO layout) {
-    PluginInfo offline = info;
-    offline.pluginUniqueID[1] = char(offline.pluginUniqueID[1] + 1);
+    PluginInfo audioSuite = info;
+    audioSuite.pluginUniqueID[1] = char(audioSuite.pluginUniqueID[1] + 1);
     ComponentDescription description = {
         .inputStem = stemOf(layout.numInputChannels),
         .outputStem = stemOf(layout.numOutputChannels),
@@ -32,8 +33,8 @@ ComponentDescription componentFor(const PluginInfo& info, LegalIO layout) {
         .manufacturerID = toInteger(info.vendorUniqueID),
         .productID = toInteger(info.pluginUniqueID),
         .nativePluginID = nativePluginID(info, layout),
-        .offlinePluginID = nativePluginID(offline, layout),
-        .sampleRateMask = allSampleRates,
+        .audioSuitePluginID = nativePluginID(audioSuite, layout),
+        .latencyContribution = declaredLatency,
     };
     description.inputMidi.enabled = info.receivesMIDI;
     description.outputMidi.enabled = info.sendsMIDI;
@@ -86,18 +87,27 @@ Result addProperties(AAX_VPropertyMap& properties, const ComponentDescription& d
     };
     if (description.usesClientGUI)
         add(Property::usesClientGUI, true);
-    add(Property::sampleRateMask, description.sampleRateMask);
+    add(Property::latencyContribution, description.latencyContribution);
     add(Property::inputStemFormat, description.inputStem);
     add(Property::outputStemFormat, description.outputStem);
     add(Property::canBypass, description.canBypass);
     add(Property::manufacturerID, description.manufacturerID);
     add(Property::productID, description.productID);
     add(Property::nativePluginID, description.nativePluginID);
-    if (description.offlinePluginID) {
-        add(Property::offlinePluginID, *description.offlinePluginID);
-        add(Property::hasOfflineForm, true);
+    if (description.audioSuitePluginID) {
+        add(Property::audioSuitePluginID, *description.audioSuitePluginID);
+        add(Property::disableAudioSuiteReverse, true);
     }
     return result;
+}
+
+/// Every render reads the transport, which the host wants to know of beforehand.
+Result declareEffectProperties(AAX_VEffectDescriptor& effect) {
+    AAX_VPropertyMap* properties = effect.NewPropertyMap();
+    if (properties == nullptr)
+        return nullObject;
+    const Result result = properties->AddProperty(Property::usesTransport, true);
+    return result | effect.call(&Effect::SetProperties, properties->get());
 }
 
 } // namespace
@@ -131,6 +141,7 @@ Result getEffectDescriptions(AAX_VCollection& collection, const Client& client,
     Result result = addNames<longestEffectName>(*effect, &Effect::AddName, info.pluginName);
     result |= addNames<longestPackageName>(collection, &Collection::AddPackageName, info.pluginName);
     result |= effect->call(&Effect::AddCategory, categoryBits[std::size_t(info.category)]);
+    result |= declareEffectProperties(*effect);
     for (const LegalIO layout : client.legalIOs())
         result |= describeAAXComponent(*effect, componentFor(info, layout));
     result |= effect->call(&Effect::AddProcPtr, createEffectParameters, ProcedureID::createEffectParameters);

@@ -25,8 +25,8 @@ struct ComponentDescription {
     TypeID manufacturerID = 0;
     TypeID productID = 0;
     TypeID nativePluginID = 0;
-    std::optional<TypeID> offlinePluginID = {};
-    std::int32_t sampleRateMask = 0;
+    std::optional<TypeID> audioSuitePluginID = {};
+    std::int32_t latencyContribution = 0; ///< Samples.
 };
 
 /// The first two characters of the plug-in's code, then a digit for each channel count. Projects store it.

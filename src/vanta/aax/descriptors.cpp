@@ -33,7 +33,8 @@ std::optional<const void*> AAX_VPropertyMap::GetPointerProperty(Property propert
 Result AAX_VPropertyMap::AddPointerProperty(Property property, const void* value) {
     const Result result =
         call(&AAX_IACFPropertyMap_V3::AddProperty64, property, std::bit_cast<std::int64_t>(value));
-    if (result != unimplemented || property < Property::firstProcedure || property > Property::lastProcedure)
+    if (result != unimplemented || property < Property::nativeProcessProc ||
+        property > Property::tiBackgroundProc)
         return result;
     if (!pointers_.insert(property, value))
         *pointers_.opBinaryRight(property) = value;
@@ -44,7 +45,7 @@ AAX_VPropertyMap* AAX_VComponentDescriptor::DuplicatePropertyMap(AAX_VPropertyMa
     AAX_VPropertyMap* copy = NewPropertyMap();
     if (copy == nullptr)
         return nullptr;
-    for (int number = int(Property::first); number <= int(Property::last); ++number) {
+    for (int number = int(Property::minProp); number < int(Property::maxProp); ++number) {
         const auto property = Property(number);
         if (const std::optional<std::int32_t> value = source.GetProperty(property))
             copy->AddProperty(property, *value);

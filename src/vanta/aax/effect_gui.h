@@ -19,7 +19,7 @@ public:
     Result GetViewSize(Point* size) override;
 
     Result NotificationReceived(TypeID, const void*, std::uint32_t) override { return success; }
-    Result Draw(void*) override { return success; }
+    Result Draw(Rect*) override { return success; }
     Result TimerWakeup() override { return success; }
     Result ParameterUpdated(ParamID) override { return success; }
     Result GetCustomLabel(std::int32_t, AAX_IString*) override { return nullObject; }

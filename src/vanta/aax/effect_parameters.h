@@ -40,9 +40,9 @@ public:
     }
     Result SetCustomData(TypeID, std::uint32_t, const void*) final { return success; }
     Result DoMIDITransfers() final { return success; }
-    Result UpdateMIDINodes(FieldIndex, void*) final { return success; }
-    Result UpdateControlMIDINodes(TypeID, void*) final { return success; }
-    Result RenderAudio_Hybrid(void*) final { return success; }
+    Result RenderAudio_Hybrid(HybridRenderInfo*) final { return success; }
+    Result UpdateMIDINodes(FieldIndex, MidiPacket&) final { return success; }
+    Result UpdateControlMIDINodes(TypeID, MidiPacket&) final { return success; }
     Result GetCurveDataMeterIds(TypeID, std::uint32_t*, std::uint32_t*) final { return unimplemented; }
     Result GetCurveDataDisplayRange(TypeID, float*, float*, float*, float*) final { return unimplemented; }
 

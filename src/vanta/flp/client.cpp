@@ -20,7 +20,7 @@ constexpr GUISize largestWindow = {32768, 32768};
 
 std::int32_t flagsOf(const Client& client) {
     const PluginInfo& info = client.info();
-    return hasFloatVoiceParams | (info.isSynth ? isGenerator : 0) | (info.receivesMIDI ? wantsNotes : 0) |
+    return newVoiceParams | (info.isSynth ? isGenerator : 0) | (info.receivesMIDI ? wantsNotes : 0) |
            (info.hasGUI ? 0 : hasNoWindow) | (info.sendsMIDI ? sendsMidi : 0) |
            (std::isinf(client.tailSizeInSeconds()) ? cannotBeSmartDisabled : 0);
 }

@@ -19,7 +19,7 @@ double fromHostValue(const Parameter& parameter, std::int32_t value) {
 }
 
 double fromControllerValue(const Parameter& parameter, std::int32_t value, std::int32_t hostVersion) {
-    const double fullScale = hostVersion < firstHostWithFineMidi ? 1 << 16 : 1 << 30;
+    const double fullScale = hostVersion < firstHostWithFineMidi ? coarseMidiFullScale : fineMidiFullScale;
     return parameter.fromNormalized(value / fullScale);
 }
 

@@ -35,6 +35,8 @@ TEST(AAXDescription, HasAComponentForEachLayout) {
     EXPECT_EQ(module.effect().category, 0x200U);
     EXPECT_EQ(module.effect().procedures.size(), 1U);
     EXPECT_EQ(module.host().references(), 0);
+    ASSERT_NE(module.effect().properties, nullptr);
+    EXPECT_EQ(module.effect().properties->integers, (std::map{std::pair(Property::usesTransport, 1)}));
 
     ASSERT_EQ(module.effect().components.size(), 2U);
     const Component& mono = *module.effect().components.front();
@@ -82,10 +84,10 @@ TEST(AAXDescription, FollowsWhatTheClientIs) {
 
 TEST(AAXDescription, AComponentMayHaveMetersAndGlobalMidi) {
     Host host;
-    const ComponentFactory factory(host.unknown());
-    AAX_VEffectDescriptor effect(factory);
+    const adapter::ComponentFactory factory(moduleSide(host.unknown()));
+    adapter::AAX_VEffectDescriptor effect(factory);
     constexpr TypeID meters[] = {1, 2, 3};
-    ASSERT_EQ(describeAAXComponent(
+    ASSERT_EQ(adapter::describeAAXComponent(
                   effect, {.globalMidi = {"Keys", true, 1}, .meters = meters, .usesClientGUI = true}),
               0);
     const Component& component = host.components.front();
@@ -96,23 +98,25 @@ TEST(AAXDescription, AComponentMayHaveMetersAndGlobalMidi) {
 }
 
 TEST(AAXDescription, FailsWithoutAnEffectWhenTheHostMakesNoObject) {
-    for (const UID& refused :
-         {collectionClass, effectDescriptorClass, componentDescriptorClass, propertyMapClass}) {
+    for (const Uid& refused :
+         {ids::AAXCollection, ids::AAXEffectDescriptor, ids::AAXComponentDescriptor, ids::AAXPropertyMap}) {
         Host host;
         host.refusedClass = refused;
-        IACFPluginDefinition* definition = nullptr;
-        EXPECT_EQ(registerPlugin<createClient<GainClient>>(host.unknown(), &definition), -20004);
+        adapter::IACFPluginDefinition* definition = nullptr;
+        EXPECT_EQ(adapter::registerPlugin<createClient<GainClient>>(moduleSide(host.unknown()), &definition),
+                  -20004);
         EXPECT_EQ(definition, nullptr);
         EXPECT_TRUE(host.collections.empty() || host.collections.front().effects.empty());
     }
 }
 
 TEST(AAXWrappers, SayWhatIsMissing) {
+    using adapter::AAX_IACFController;
     Controller firstVersionOnly;
-    const AAX_VController controller(firstVersionOnly.unknown());
+    const adapter::AAX_VController controller(moduleSide(firstVersionOnly.unknown()));
     float rate = 0;
-    EXPECT_EQ(AAX_VController().call(&AAX_IACFController::GetSampleRate, &rate), -20004);
-    EXPECT_EQ(controller.call(&AAX_IACFController_V2::SendNotification, 0, nullptr, 0), -20009);
+    EXPECT_EQ(adapter::AAX_VController().call(&AAX_IACFController::GetSampleRate, &rate), -20004);
+    EXPECT_EQ(controller.call(&adapter::AAX_IACFController_V2::SendNotification, 0, nullptr, 0), -20009);
     EXPECT_EQ(controller.call(&AAX_IACFController::GetSampleRate, &rate), 0);
     EXPECT_EQ(rate, 48000);
 }
@@ -121,17 +125,18 @@ TEST(AAXWrappers, APropertyMapKeepsTheProceduresThatTheHostCannotAndIsCopiedWhol
     for (const bool hostHoldsPointers : {true, false}) {
         Host host;
         host.mapsHoldPointers = hostHoldsPointers;
-        const ComponentFactory factory(host.unknown());
-        AAX_VComponentDescriptor component(factory);
-        AAX_VPropertyMap& map = *component.NewPropertyMap();
+        const adapter::ComponentFactory factory(moduleSide(host.unknown()));
+        adapter::AAX_VComponentDescriptor component(factory);
+        adapter::AAX_VPropertyMap& map = *component.NewPropertyMap();
+        using Number = adapter::Property;
         for (const int property : {9, 10, 401, 402})
-            map.AddProperty(Property(property), property);
+            map.AddProperty(Number(property), property);
         for (const void* pointer : std::initializer_list<const void*>{&map, &host})
-            EXPECT_EQ(map.AddPointerProperty(Property(42), pointer), 0);
-        EXPECT_EQ(map.AddPointerProperty(Property(43), &host), hostHoldsPointers ? 0 : -20009);
+            EXPECT_EQ(map.AddPointerProperty(Number(42), pointer), 0);
+        EXPECT_EQ(map.AddPointerProperty(Number(43), &host), hostHoldsPointers ? 0 : -20009);
 
-        AAX_VPropertyMap& copy = *component.DuplicatePropertyMap(map);
-        EXPECT_EQ(copy.GetPointerProperty(Property(42)), &host);
+        adapter::AAX_VPropertyMap& copy = *component.DuplicatePropertyMap(map);
+        EXPECT_EQ(copy.GetPointerProperty(Number(42)), &host);
         EXPECT_EQ(host.propertyMaps.back().pointers.size(), hostHoldsPointers ? 2U : 0U);
         EXPECT_EQ(host.propertyMaps.back().integers,
                   (std::map{std::pair(Property(10), 10), {Property(401), 401}}));
@@ -139,28 +144,31 @@ TEST(AAXWrappers, APropertyMapKeepsTheProceduresThatTheHostCannotAndIsCopiedWhol
 }
 
 TEST(AAXObjects, AnswerTheirInterfacesAndEndWithTheirLastReference) {
-    IACFUnknown* const made = createEffectParameters(createClient<GainClient>);
-    Reference<IACFUnknown> identity = query<IACFUnknown>(made);
-    EXPECT_EQ(query<AAX_IACFEffectParameters>(identity.get()).get(), made);
-    EXPECT_EQ(query<AAX_IACFEffectParameters_V2>(made).get(), made);
-    EXPECT_EQ(&query<IACFAAXClient>(made)->getClient(), GainClient::newest());
+    using adapter::query;
+    adapter::IACFUnknown* const made = adapter::createEffectParameters(createClient<GainClient>);
+    adapter::Reference<adapter::IACFUnknown> identity = query<adapter::IACFUnknown>(made);
+    EXPECT_EQ(query<adapter::AAX_IACFEffectParameters>(identity.get()).get(), made);
+    EXPECT_EQ(query<adapter::AAX_IACFEffectParameters_V2>(made).get(), made);
+    EXPECT_EQ(&query<adapter::IACFAAXClient>(made)->getClient(), GainClient::newest());
     void* other = made;
-    EXPECT_EQ(std::uint32_t(made->QueryInterface(iid<AAX_IACFEffectGUI>, &other)), 0x80000004);
+    EXPECT_EQ(std::uint32_t(made->QueryInterface(adapter::iid<adapter::AAX_IACFEffectGUI>, &other)),
+              0x80000004);
     EXPECT_EQ(other, nullptr);
 
-    EXPECT_EQ(canUnloadNow(), 1);
+    EXPECT_EQ(adapter::canUnloadNow(), 1);
     identity.reset();
-    EXPECT_EQ(canUnloadNow(), 0);
+    EXPECT_EQ(adapter::canUnloadNow(), 0);
     EXPECT_EQ(GainClient::newest(), nullptr);
 }
 
 TEST(AAXObjects, TheHostsServicesAreHeldOnceFromStartupToShutdown) {
     Host host;
     for (const bool byShutdown : {true, false}) {
-        startup(host.unknown());
-        startup(host.unknown());
-        EXPECT_EQ(host.references(), 1);
-        EXPECT_EQ(byShutdown ? shutdown() : startup(nullptr), 0);
+        adapter::startup(moduleSide(host.unknown()));
+        adapter::startup(moduleSide(host.unknown()));
+        EXPECT_EQ(host.references(), 2); // one for each of the two versions that the adapter knows
+
+        EXPECT_EQ(byShutdown ? adapter::shutdown() : adapter::startup(nullptr), 0);
         EXPECT_EQ(host.references(), 0);
     }
 }
@@ -168,7 +176,7 @@ TEST(AAXObjects, TheHostsServicesAreHeldOnceFromStartupToShutdown) {
 TEST(AAXPresets, EachIsABlobOfAHeaderAndItsOwnChunk) {
     using Blobs = std::vector<std::pair<std::string, std::string>>;
     Blobs blobs;
-    enumerateTFX(
+    adapter::enumerateTFX(
         createClient<MidiClient>,
         [](const char* name, const std::uint8_t* blob, std::size_t length, void* list) {
             static_cast<Blobs*>(list)->emplace_back(name, asText({blob, length}));

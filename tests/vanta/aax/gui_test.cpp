@@ -10,10 +10,10 @@ struct AAXEditor : testing::Test {
     int windows[2] = {};
     ViewContainer view{&windows[0]}, otherView{&windows[1]};
     HostedAAX<EditorClient> aax;
-    AAX_IACFEffectGUI& gui = aax.gui();
+    adapter::AAX_IACFEffectGUI& gui = aax.gui();
 
     Size viewSize() {
-        Point size = {-1, -1};
+        adapter::Point size = {-1, -1};
         EXPECT_EQ(gui.GetViewSize(&size), 0);
         return {size.horizontal, size.vertical};
     }
@@ -27,7 +27,7 @@ TEST_F(AAXEditor, WithoutAViewThereIsNothingToMeasureOrClose) {
 
 TEST_F(AAXEditor, FollowsTheViewAndSoDoResizeRequests) {
     for (ViewContainer* container : {&view, &otherView}) {
-        ASSERT_EQ(gui.SetViewContainer(container->unknown()), 0);
+        ASSERT_EQ(gui.SetViewContainer(moduleSide(container->unknown())), 0);
         EXPECT_EQ(aax.client.editor().parent, container->window);
         EXPECT_TRUE(aax.client.requestResize(600, 400));
         EXPECT_EQ(Size(container->size.horizontal, container->size.vertical), Size(600, 400));
@@ -45,7 +45,7 @@ TEST_F(AAXEditor, FollowsTheViewAndSoDoResizeRequests) {
 }
 
 TEST_F(AAXEditor, HasASizeWhileTheAudioThreadHoldsIt) {
-    gui.SetViewContainer(view.unknown());
+    gui.SetViewContainer(moduleSide(view.unknown()));
     ASSERT_NE(aax.client.tryAcquireGraphics(), nullptr);
     EXPECT_EQ(viewSize(), Size(300, 200));
     aax.client.releaseGraphics();
@@ -53,20 +53,21 @@ TEST_F(AAXEditor, HasASizeWhileTheAudioThreadHoldsIt) {
 
 TEST_F(AAXEditor, AWindowThatDoesNotOpenIsAFailure) {
     aax.client.editor().canOpen = false;
-    EXPECT_EQ(gui.SetViewContainer(view.unknown()), -20004);
+    EXPECT_EQ(gui.SetViewContainer(moduleSide(view.unknown())), -20004);
     EXPECT_EQ(view.references(), 0);
 }
 
 TEST_F(AAXEditor, UninitializingOrReleasingClosesAnOpenView) {
-    gui.SetViewContainer(view.unknown());
+    gui.SetViewContainer(moduleSide(view.unknown()));
     gui.Uninitialize();
     EXPECT_EQ(aax.client.editor().parent, nullptr);
-    EXPECT_EQ(gui.SetViewContainer(view.unknown()), -20004);
+    EXPECT_EQ(gui.SetViewContainer(moduleSide(view.unknown())), -20004);
 
-    Reference<AAX_IACFEffectGUI> second = query<AAX_IACFEffectGUI>(createEffectGUI());
+    adapter::Reference<adapter::AAX_IACFEffectGUI> second =
+        adapter::query<adapter::AAX_IACFEffectGUI>(adapter::createEffectGUI());
     EXPECT_EQ(second->Initialize(nullptr), -20011);
-    second->Initialize(aax.controller.unknown());
-    ASSERT_EQ(second->SetViewContainer(view.unknown()), 0);
+    second->Initialize(moduleSide(aax.controller.unknown()));
+    ASSERT_EQ(second->SetViewContainer(moduleSide(view.unknown())), 0);
     second.reset();
     EXPECT_EQ(aax.client.editor().parent, nullptr);
 }

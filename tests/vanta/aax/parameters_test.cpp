@@ -9,7 +9,7 @@ constexpr ParamID bypass = "MasterBypassID";
 
 struct AAXParameters : testing::Test {
     HostedAAX<MidiClient> aax;
-    AAX_IACFEffectParameters& parameters = aax.parameters();
+    adapter::AAX_IACFEffectParameters& parameters = aax.parameters();
     HostString text;
 
     std::int32_t changes() {
@@ -27,10 +27,13 @@ TEST_F(AAXParameters, TheListIsTheBypassAndThenTheClients) {
         std::int32_t steps, type;
         double defaultValue;
         const char* text;
-    } list[] = {
-        {bypass, "Master Bypass", "Maste", 2, 0, 0, "off"}, {"0", "Enabled", "Enabl", 2, 0, 1, "yes"},
-        {"1", "Shape", "Shape", 3, 0, 0.5, "Square"},       {"2", "Gain", "Gain", 2048, 1, 0.5, "1.00"},
-        {"3", "Cutoff", "Cutof", 2048, 1, 0.5663, "1000"},  {"4", "Steps", "Steps", 21, 0, 0.5, "0"}};
+        bool automatable;
+    } list[] = {{bypass, "Master Bypass", "Maste", 2, 0, 0, "off", true},
+                {"0", "Enabled", "Enabl", 2, 0, 1, "yes", true},
+                {"1", "Shape", "Shape", 3, 0, 0.5, "Square", true},
+                {"2", "Gain", "Gain", 2048, 1, 0.5, "1.00", true},
+                {"3", "Cutoff", "Cutof", 2048, 1, 0.5663, "1000", true},
+                {"4", "Steps", "Steps", 21, 0, 0.5, "0", false}};
     std::int32_t number = 0;
     parameters.GetNumberOfParameters(&number);
     ASSERT_EQ(number, 6);
@@ -41,22 +44,25 @@ TEST_F(AAXParameters, TheListIsTheBypassAndThenTheClients) {
         EXPECT_EQ(number, position);
         parameters.GetParameterNumberOfSteps(expected.id, &number);
         EXPECT_EQ(number, expected.steps);
-        parameters.GetParameterName(expected.id, &text);
+        parameters.GetParameterName(expected.id, moduleSide(text));
         EXPECT_EQ(text.text, expected.name);
-        parameters.GetParameterNameOfLength(expected.id, &text, 5);
+        parameters.GetParameterNameOfLength(expected.id, moduleSide(text), 5);
         EXPECT_EQ(text.text, expected.shortName);
-        parameters.GetParameterValueString(expected.id, &text, 1000);
+        parameters.GetParameterValueString(expected.id, moduleSide(text), 1000);
         EXPECT_EQ(text.text, expected.text);
-        ParameterType type = {};
+        adapter::ParameterType type = {};
         parameters.GetParameterType(expected.id, &type);
         EXPECT_EQ(int(type), expected.type);
         double value = -1;
         parameters.GetParameterDefaultNormalizedValue(expected.id, &value);
         EXPECT_NEAR(value, expected.defaultValue, 1e-4);
+        Boolean automatable = !expected.automatable;
+        EXPECT_EQ(parameters.GetParameterIsAutomatable(expected.id, &automatable), 0) << expected.id;
+        EXPECT_EQ(automatable != 0, expected.automatable) << expected.id;
     }
     for (const int position : {-1, 6})
-        EXPECT_EQ(parameters.GetParameterIDFromIndex(position, &text), -20010);
-    parameters.GetMasterBypassParameter(&text);
+        EXPECT_EQ(parameters.GetParameterIDFromIndex(position, moduleSide(text)), -20010);
+    parameters.GetMasterBypassParameter(moduleSide(text));
     EXPECT_EQ(text.text, bypass);
     EXPECT_EQ(aax.controller.registered, (std::set<std::string>{"0", "1", "2", "3", "4"}));
 }
@@ -74,8 +80,6 @@ TEST_F(AAXParameters, IdentifiersAreParsedStrictly) {
         EXPECT_EQ(parameters.SetParameterNormalizedValue(id, 1), -20001);
         EXPECT_EQ(parameters.SetParameterNormalizedRelative(id, 1), -20001);
     }
-    Boolean automatable = false;
-    EXPECT_EQ(parameters.GetParameterIsAutomatable(bypass, &automatable), -20001);
     EXPECT_EQ(changes(), 0);
 }
 
@@ -89,16 +93,17 @@ TEST_F(AAXParameters, ConvertsTexts) {
         {bypass, 0.5, "on", 1}, {bypass, 0.49, "off", 0}, {"1", 1, "µ-Saw", 1}, {"2", 0.25, "0.50", 0.25}};
     double value = -1;
     for (const auto& c : cases) {
-        parameters.GetParameterStringFromValue(c.id, c.value, &text, 1);
+        parameters.GetParameterStringFromValue(c.id, c.value, moduleSide(text), 1);
         EXPECT_EQ(text.text, c.text);
-        EXPECT_EQ(parameters.GetParameterValueFromString(c.id, &value, text), 0);
+        EXPECT_EQ(parameters.GetParameterValueFromString(c.id, &value, *moduleSide(text)), 0);
         EXPECT_EQ(value, c.parsed);
     }
-    parameters.GetParameterValueFromString(bypass, &value, HostString("On"));
+    HostString capitalised("On"), noise("Noise");
+    parameters.GetParameterValueFromString(bypass, &value, *moduleSide(capitalised));
     EXPECT_EQ(value, 0);
-    EXPECT_EQ(parameters.GetParameterValueFromString("1", &value, HostString("Noise")), -20002);
+    EXPECT_EQ(parameters.GetParameterValueFromString("1", &value, *moduleSide(noise)), -20002);
     for (const auto& [room, shown] : {std::pair(4, "Squ"), {0, ""}, {-1, ""}}) {
-        parameters.GetParameterValueString("1", &text, room);
+        parameters.GetParameterValueString("1", moduleSide(text), room);
         EXPECT_EQ(text.text, shown);
     }
 }
@@ -129,7 +134,7 @@ TEST_F(AAXParameters, AGestureOfTheEditorReachesTheAutomation) {
 TEST_F(AAXParameters, TheChunkIsTheClientsStateAndIsComparedByItsData) {
     parameters.SetParameterNormalizedValue("2", 0.25);
     Instance::State state = aax.saveState();
-    auto& chunk = *reinterpret_cast<Chunk*>(state.data());
+    auto& chunk = *reinterpret_cast<adapter::Chunk*>(state.data());
     vanta::Vec<std::uint8_t> expected;
     aax.client.presetBank().writeStateChunk(expected);
     EXPECT_TRUE(std::ranges::equal(std::span(state).subspan(56), expected));
@@ -150,7 +155,7 @@ TEST_F(AAXParameters, TheChunkIsTheClientsStateAndIsComparedByItsData) {
 
 TEST_F(AAXParameters, AChunkThatIsRefusedChangesNothing) {
     Instance::State state = aax.saveState();
-    auto& chunk = *reinterpret_cast<Chunk*>(state.data());
+    auto& chunk = *reinterpret_cast<adapter::Chunk*>(state.data());
     parameters.SetParameterNormalizedValue("2", 1);
     EXPECT_EQ(parameters.SetChunk(fourCC("Othr"), &chunk), -20007);
     for (const std::int32_t size : {chunk.size - 1, 0, -1}) {
@@ -168,7 +173,7 @@ TEST_F(AAXParameters, AChunkThatIsRefusedChangesNothing) {
 TEST_F(AAXParameters, AStateThatHasOutgrownTheAnnouncedSizeIsNotWritten) {
     Instance::State record = aax.saveState();
     aax.client.note += " and longer";
-    EXPECT_EQ(parameters.GetChunk(fourCC("Vant"), reinterpret_cast<Chunk*>(record.data())), -20007);
+    EXPECT_EQ(parameters.GetChunk(fourCC("Vant"), reinterpret_cast<adapter::Chunk*>(record.data())), -20007);
     EXPECT_GT(aax.saveState().size(), record.size());
 }
 

@@ -59,14 +59,14 @@ TEST(AAXRendering, LeavesTheOutputsAloneWhenTheHostCannotSayWhatToRender) {
 TEST(AAXRendering, OneCallRendersEveryContextThatHasAnInstance) {
     HostedAAX<SynthClient> first(0), second(0);
     second.parameters().SetParameterNormalizedValue("2", 1);
-    AAXClient* clients[3] = {};
+    adapter::AAXClient* clients[3] = {};
     first.parameters().ResetFieldData(7, &clients[0], 8);
     second.parameters().ResetFieldData(7, &clients[2], 8);
 
     const std::int32_t frames = 1;
     std::array<float, 4> left = {};
     float* outputs[4][2] = {{&left[0]}, {&left[1]}, {&left[2]}, {&left[3]}};
-    RenderContext contexts[4] = {};
+    adapter::RenderContext contexts[4] = {};
     void* pointers[4];
     for (int i = 0; i < 4; ++i) {
         contexts[i].outputs = outputs[i];
@@ -74,7 +74,7 @@ TEST(AAXRendering, OneCallRendersEveryContextThatHasAnInstance) {
         contexts[i].client = i > 0 ? &clients[i - 1] : nullptr;
         pointers[i] = &contexts[i];
     }
-    renderProcCallback(std::begin(pointers), std::end(pointers));
+    adapter::renderProcCallback(std::begin(pointers), std::end(pointers));
     EXPECT_EQ(left, (std::array<float, 4>{0, 1, 0, 2}));
 }
 
@@ -115,7 +115,7 @@ TEST(AAXRendering, CallsNoHeapWhileTheMainThreadWorks) {
     for (int round = 0; rendering; ++round) {
         EXPECT_EQ(aax.loadState(aax.saveState()), 0);
         aax.parameters().SetParameterNormalizedValue("MasterBypassID", round % 2);
-        aax.gui().SetViewContainer(view.unknown());
+        aax.gui().SetViewContainer(moduleSide(view.unknown()));
         aax.gui().SetViewContainer(nullptr);
     }
 }
