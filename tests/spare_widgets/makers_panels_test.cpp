@@ -160,8 +160,9 @@ TEST_F(GlobalHint, GivesWayToAnErrorForItsTime) {
     EXPECT_TRUE(shows("No such file", hint.errorColor, 1.25));
     EXPECT_TRUE(shows("Voices = 5", hint.textColor, 0.25));
 
-    hint.displayErrorMessage(std::string(256, '.') + "cut off", 1000);
-    EXPECT_TRUE(shows(std::string(256, '.'), hint.errorColor));
+    const std::string kept(256, '.');
+    hint.displayErrorMessage(kept + "cut off", 1000);
+    EXPECT_TRUE(shows(kept, hint.errorColor));
 }
 
 TEST(PBRTuning, LightsTheEditorLikeTheSameSettingsMadeByHand) {
