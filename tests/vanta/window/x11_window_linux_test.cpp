@@ -245,6 +245,16 @@ TEST_F(X11WindowTest, SurvivesItsParent) {
     EXPECT_FALSE(window->requestResize(130, 90, false));
 }
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// When a display's exit handler returns, libX11 unlocks the display's own lock once more than it locked it.
+// Every Xlib call of the windows is made under the X lock, so no other thread can be holding it then.
+extern "C" const char* __tsan_default_suppressions() {
+    return "mutex:libX11.so.6\n";
+}
+#endif
+#endif
+
 /// An X server of the test's own, which it can freeze and kill. It becomes the process's display.
 class PrivateServer {
 public:
