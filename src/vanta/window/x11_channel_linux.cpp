@@ -33,10 +33,11 @@ bool isLost(Display* display) {
     return (display->flags & XlibDisplayIOError) != 0;
 }
 
-/// When the server goes away in the middle of a call, Xlib calls the process's I/O error handler, and then,
-/// if that returns, ends the process, unless the display has an exit handler of its own, which may return:
-/// Xlib then fails that call and every later one on the display. libX11 has had it since 1.7; it is looked up
-/// by name, so that the module still loads where it is older, and the process still ends there.
+/// When the server goes away in the middle of a call, Xlib first calls the process's I/O error handler, which
+/// is the host's business (Xlib's own ends the process there and then). If that returns, Xlib ends the
+/// process unless the display has an exit handler, which may return: Xlib then fails that call and every
+/// later one on the display. libX11 has had it since 1.7; it is looked up by name, so that the module still
+/// loads where it is older, and the process still ends there.
 void setExitHandler(Display* display, void (*handler)(Display*, void*)) {
     using SetIOErrorExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
     void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
