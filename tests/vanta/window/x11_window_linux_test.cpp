@@ -330,7 +330,7 @@ void loseTheServer(Moment moment) {
     if (moment == Moment::closing) {
         host = std::jthread([&] { window.reset(); });
     } else if (moment == Moment::resizing) {
-        host = std::jthread([&](std::stop_token stop) {
+        host = std::jthread([&](const std::stop_token& stop) {
             for (int step = 0; !stop.stop_requested(); ++step)
                 window->requestResize(600 + step % 300, 400 + step % 200, false);
         });
