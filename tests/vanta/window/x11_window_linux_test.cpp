@@ -340,7 +340,9 @@ void loseTheServer(Moment moment) {
 
     check(eventually([&] { return other->terminated(); }), "an editor missed the loss of its server");
     host = {};
-    check(!window || window->terminated(), "the editor missed the loss of its server");
+    // Each window hears of it on its own event thread.
+    check(!window || eventually([&] { return window->terminated(); }),
+          "the editor missed the loss of its server");
     window.reset();
 
     // The connection that has lost its server takes no new window until its last one has closed.
