@@ -14,8 +14,7 @@ Click UIQuorelCross::onMouseClick(int, int, MouseButton, bool, MouseState) {
 }
 
 void UIQuorelCross::onStopDrag() {
-    menu_.setOpened(false);
-    context().looseFocus();
+    menu_.closeForClick();
 }
 
 void UIQuorelCross::drawIcon(Canvas& canvas) {

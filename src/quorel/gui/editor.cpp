@@ -99,12 +99,14 @@ void QuorelGUI::followParameters() {
 
 void QuorelGUI::setVisibleWidgetsForMode(PanMode mode) {
     const Vec<Placement> layout = layoutOf(mode);
-    for (UIElement* const widget : modeDependent_)
-        widget->setVisible(std::ranges::find(layout, widget->id(), &Placement::id) != layout.end());
+    for (UIElement* const widget : modeDependent_) {
+        const auto placement = std::ranges::find(layout, widget->id(), &Placement::id);
+        widget->setVisible(placement != layout.end() && placement->shown);
+    }
 }
 
 void QuorelGUI::moveWidgetsForMode(PanMode mode) {
-    for (const auto& [id, box] : layoutOf(mode)) {
+    for (const auto& [id, box, shown] : layoutOf(mode)) {
         if (box)
             getElementById(id)->setPosition(toPixels(*box, scale()));
     }

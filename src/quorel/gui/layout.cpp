@@ -105,6 +105,16 @@ constexpr SliderSlot lowerSlider{.slider = {145.4f, 242, 873.5599f, 338},
                                  .ruler = {"strips2", box2f{189.48f, 310, 829.48f, 326}},
                                  .plate = "sublabel_t2"};
 
+/// Where a hidden slider waits. Mode 15 alone moves `pan`, and it shows it there.
+constexpr struct {
+    std::string_view slider;
+    const SliderSlot& slot;
+} sliderHomes[] = {
+    {pan.widget, onlySlider},      {haasDelay.widget, onlySlider}, {dualL.widget, upperSlider},
+    {rotateL.widget, upperSlider}, {dualR.widget, lowerSlider},    {rotateR.widget, lowerSlider},
+    {bassPan.widget, lowerSlider},
+};
+
 struct ColumnSlot {
     float center;
     std::string_view tab; ///< The panel under the caption.
@@ -169,6 +179,11 @@ Vec<Placement> layoutOf(PanMode mode) {
     const auto numColumns = std::size_t(std::ranges::count_if(columns, &Control::operator bool));
     for (std::size_t index = 0; index < numColumns; ++index)
         addColumn(layout, columns[index], columnSlots[numColumns - 1][index]);
+
+    for (const auto& [slider, slot] : sliderHomes) {
+        if (std::ranges::find(layout, slider, &Placement::id) == layout.end())
+            add(layout, {{slider, slot.slider, false}});
+    }
     return layout;
 }
 

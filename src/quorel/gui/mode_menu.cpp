@@ -27,6 +27,12 @@ void UIModeMenu::setOpened(bool open) {
     }
 }
 
+void UIModeMenu::closeForClick() {
+    setOpened(false);
+    context().looseFocus();
+    context().shieldDoubleClick();
+}
+
 // Geometry.
 
 vec2i UIModeMenu::tileSize() const {
@@ -97,7 +103,7 @@ void UIModeMenu::onMouseMove(int x, int y, int, int, MouseState) {
 Click UIModeMenu::onMouseClick(int x, int y, MouseButton, bool isDoubleClick, MouseState state) {
     const std::optional<int> mode = itemAtPointAll(x, y);
     if (!mode) {
-        context().looseFocus();
+        closeForClick();
         return Click::handledKeepFocus;
     }
     closeOnRelease_ = isDoubleClick;

@@ -42,6 +42,9 @@ public:
     vanta::UIElement* consoleHint = nullptr; ///< Hidden while it is open.
 
     void setOpened(bool open);
+    /// For a click that closes the menu: the second press of its double click finds the menu gone, and must
+    /// not reach what the menu covered.
+    void closeForClick();
 
     vanta::box2i getTileRect(int mode) const;
     vanta::box2i getTextRect() const;

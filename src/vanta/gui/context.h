@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace vanta {
 
@@ -69,6 +70,11 @@ public:
     /// Ends any other drag, and makes `element` the hovered one too.
     void beginDragging(UIElement& element);
     void stopDragging();
+    /// After a click that has taken away what was under the pointer: the second press of its double click, if
+    /// that is the next press, then reaches nothing.
+    void shieldDoubleClick() { doubleClickShield_ = true; }
+    /// Asked at every press, which ends the shield.
+    bool takeDoubleClickShield() { return std::exchange(doubleClickShield_, false); }
 
     DirtyRectList dirtyListPBR; ///< Where PBR elements redraw; these areas are also relit and redrawn raw.
     DirtyRectList dirtyListRaw; ///< Where only raw elements redraw.
@@ -78,6 +84,7 @@ private:
     UIElement* focused_ = nullptr;
     UIElement* dragged_ = nullptr;
     UIElement* mouseOver_ = nullptr;
+    bool doubleClickShield_ = false;
     ImageResizer imageResizer_;
     std::array<void*, numUserPointers> userPointers_{};
     Owned<IProfiler> profiler_;

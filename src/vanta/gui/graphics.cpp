@@ -75,6 +75,7 @@ void GUIGraphics::closeUI() {
     const WindowListener::Turn turn(*windowListener_);
     uiContext.stopDragging();
     uiContext.setMouseOver(nullptr);
+    uiContext.takeDoubleClickShield(); // The next window's first press is nobody's second.
     client_ = nullptr;
 }
 

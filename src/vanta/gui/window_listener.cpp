@@ -10,6 +10,8 @@ bool GUIGraphics::WindowListener::isCallerInside() {
 bool GUIGraphics::WindowListener::onMouseClick(int x, int y, MouseButton button, bool isDoubleClick,
                                                MouseState state) {
     const Turn turn(*this);
+    if (context_.takeDoubleClickShield() && isDoubleClick)
+        return true;
     const vec2i point = toUI(x, y);
     const bool handled = root_.mouseClick(point.x, point.y, button, isDoubleClick, state);
     if (!handled)

@@ -13,7 +13,8 @@ namespace vanta {
 /// One window's share of the display connection that all editor windows of the process use. The first channel
 /// opens the display and the last one closes it. The connection is not the host's, every Xlib call on it is
 /// made under one lock, and its errors are dropped before they reach the process's error handler, which is
-/// never touched.
+/// never touched. Losing the server ends every window on the connection, but not the process, with a libX11
+/// that lets a display decide that (1.7 and later).
 class X11Channel : Pinned {
 public:
     X11Channel();
@@ -40,6 +41,8 @@ public:
 private:
     /// Whether the server is there; when it is first found gone, every channel is told.
     static bool checkServer();
+    /// Tells every channel, each as its window's destruction.
+    static void loseServer();
     static void distributeEvents(Display* display);
     void deliver(const XEvent& event);
 

@@ -1,6 +1,7 @@
 #include "vanta/window/x11_channel.h"
 
 #include <X11/XKBlib.h>
+#include <dlfcn.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
@@ -28,10 +29,31 @@ struct XLock : Pinned {
     ~XLock() { pthread_mutex_unlock(&connection.lock); }
 };
 
-Display* openDisplay() {
+bool isLost(Display* display) {
+    return (display->flags & XlibDisplayIOError) != 0;
+}
+
+/// When the server goes away in the middle of a call, Xlib first calls the process's I/O error handler, which
+/// is the host's business (Xlib's own ends the process there and then). If that returns, Xlib ends the
+/// process unless the display has an exit handler, which may return: Xlib then fails that call and every
+/// later one on the display. libX11 has had it since 1.7; it is looked up by name, so that the module still
+/// loads where it is older, and the process still ends there.
+void setExitHandler(Display* display, void (*handler)(Display*, void*)) {
+    using SetIOErrorExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
+    void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library)
+        return;
+    const auto set = reinterpret_cast<SetIOErrorExitHandler>(dlsym(library, "XSetIOErrorExitHandler"));
+    dlclose(library); // Only a count: the module itself keeps libX11 loaded.
+    if (set)
+        set(display, handler, nullptr);
+}
+
+Display* openDisplay(void (*onLoss)(Display*, void*)) {
     Display* const display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
+    setExitHandler(display, onLoss);
 
     // Xlib's one error handler belongs to the whole process and exits by default. An error that the display's
     // own decoder turns down never gets that far, and the decoders go away with the display.
@@ -53,7 +75,12 @@ int createSignal() {
 X11Channel::X11Channel() : mailSignal_(createSignal()), stopSignal_(createSignal()) {
     const XLock lock;
     if (!connection.display)
-        connection.display = openDisplay();
+        connection.display = openDisplay([](Display* display, void*) {
+            // Xlib hands over the display locked to this thread alone, as to a process about to exit. This
+            // one goes on, and must be able to close the display from any thread.
+            XUnlockDisplay(display);
+            loseServer();
+        });
     next_ = std::exchange(connection.channels, this);
 }
 
@@ -77,16 +104,21 @@ X11Channel::~X11Channel() {
 // Xlib ends the process when it finds its socket closed, so the socket is looked at before Xlib is called.
 bool X11Channel::checkServer() {
     Display* const display = connection.display;
-    if (!display || (display->flags & XlibDisplayIOError))
+    if (!display || isLost(display))
         return false;
     pollfd socket{ConnectionNumber(display), POLLRDHUP, 0};
     if (poll(&socket, 1, 0) <= 0)
         return true;
 
     display->flags = display->flags | XlibDisplayIOError; // It then closes without a word to the server.
+    loseServer();
+    return false;
+}
+
+// Inside an Xlib call, and so under the X lock, when it is the display's exit handler.
+void X11Channel::loseServer() {
     for (X11Channel* channel = connection.channels; channel; channel = channel->next_)
         channel->deliver(XEvent{DestroyNotify});
-    return false;
 }
 
 bool X11Channel::use(FunctionRef<void(Display*)> calls) {
@@ -94,7 +126,8 @@ bool X11Channel::use(FunctionRef<void(Display*)> calls) {
     if (mailSignal_ < 0 || stopSignal_ < 0 || !checkServer())
         return false;
     calls(connection.display);
-    distributeEvents(connection.display);
+    if (!isLost(connection.display)) // Lost during `calls`, it has told every channel.
+        distributeEvents(connection.display);
     return true;
 }
 

@@ -112,6 +112,32 @@ TEST(Layout, PlacesWidgetsByModeAndScale) {
     EXPECT_EQ(stage.widget<corvex::UIRawValueLabel>("frequencyValue").fontSizePx, 25.5f);
 }
 
+TEST(Layout, EveryModePlacesAllSevenSlidersShownOrNot) {
+    // In pixels at the scales 1 and 1.5: the single slider, the upper and the lower one of two.
+    const box2i single[] = {{137, 128, 882, 240}, {206, 192, 1322, 360}};
+    const box2i upper[] = {{145, 122, 874, 218}, {218, 183, 1310, 327}};
+    const box2i lower[] = {{145, 242, 874, 338}, {218, 363, 1310, 507}};
+    QuorelStage stage;
+    for (const int scaleIndex : {0, 1}) {
+        stage.setScale(scaleIndex == 0 ? 1 : 1.5);
+        for (const int mode : {1, 5, 14, 15, 8, 0, 16}) {
+            SCOPED_TRACE(mode);
+            stage.automate(paramPanMode, mode);
+            const std::pair<std::string_view, box2i> places[] = {
+                {"pan", (mode == 15 ? upper : single)[scaleIndex]},
+                {"panHaas", single[scaleIndex]},
+                {"panDualL", upper[scaleIndex]},
+                {"panRotateL", upper[scaleIndex]},
+                {"panDualR", lower[scaleIndex]},
+                {"panRotateR", lower[scaleIndex]},
+                {"panBass", lower[scaleIndex]},
+            };
+            for (const auto& [id, box] : places)
+                EXPECT_EQ(stage.widget(id).position(), box) << id;
+        }
+    }
+}
+
 TEST(Layout, EachControlHasItsParametersValueBesideIt) {
     // The parameters of each mode's sliders from the top, then of its knobs from the left.
     const std::vector<int> parameters[numPanModes] = {

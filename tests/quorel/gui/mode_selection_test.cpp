@@ -125,6 +125,28 @@ TEST_F(ModeSelection, EveryWayOutClosesTheMenu) {
     EXPECT_FALSE(type(Key::escape));
 }
 
+TEST_F(ModeSelection, ADoubleClickThatClosesTheMenuReachesNothingBehindIt) {
+    // The cross lies over the power button, and the arrow outside the tiles.
+    for (const auto* id : {"cross", "powerToggle", "modeUp"}) {
+        SCOPED_TRACE(id);
+        openMenu();
+        const vec2i point = centerOf(id);
+        ASSERT_FALSE(menu.itemAtPointAll(point.x, point.y));
+        doubleClick(point);
+        EXPECT_FALSE(isMenuOpen());
+        EXPECT_EQ(plain(paramEnabled), 1);
+        EXPECT_EQ(mode(), 1);
+        EXPECT_EQ(host.takeCalls(), "");
+
+        click(centerOf("powerToggle"));
+        EXPECT_EQ(plain(paramEnabled), 0) << "a later click goes through";
+        doubleClick(centerOf("powerToggle"));
+        EXPECT_EQ(plain(paramEnabled), 0) << "and so does a double click with the menu closed";
+        click(centerOf("powerToggle"));
+        host.takeCalls();
+    }
+}
+
 TEST_F(ModeSelection, TheOpenMenuKeepsTheWheelFromTheControlsBehindIt) {
     openMenu();
     for (const auto* id : {"pan", "knobWidth", "modeDisplay", "powerToggle"})

@@ -4,11 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 // After the test framework, whose names Xlib's macros would break.
 #include "vanta/window/x11_input.h"
+
+#include <X11/Xlib.h>
 
 #include <X11/keysym.h>
 
@@ -235,6 +243,138 @@ TEST_F(X11WindowTest, SurvivesItsParent) {
     EXPECT_HEARD(listener, "cancelled; ");
     EXPECT_TRUE(window->terminated());
     EXPECT_FALSE(window->requestResize(130, 90, false));
+}
+
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// When a display's exit handler returns, libX11 unlocks the display's own lock once more than it locked it.
+// Every Xlib call of the windows is made under the X lock, so no other thread can be holding it then.
+extern "C" const char* __tsan_default_suppressions() {
+    return "mutex:libX11.so.6\n";
+}
+#endif
+#endif
+
+/// An X server of the test's own, which it can freeze and kill. It becomes the process's display.
+class PrivateServer {
+public:
+    PrivateServer() {
+        int pipe[2];
+        require(::pipe(pipe) == 0, "no pipe");
+        const std::string fd = std::to_string(pipe[1]);
+        const char* const arguments[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                                         "1280x800x24", "-nolisten",  "tcp",      nullptr};
+        posix_spawn_file_actions_t quiet;
+        posix_spawn_file_actions_init(&quiet);
+        posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&quiet, pipe[0]);
+        const int spawned =
+            posix_spawnp(&pid_, "Xvfb", &quiet, nullptr, const_cast<char**>(arguments), environ);
+        posix_spawn_file_actions_destroy(&quiet);
+        ::close(pipe[1]);
+
+        // The server writes its display number once it listens.
+        std::string number;
+        for (char c = 0; spawned == 0 && ::read(pipe[0], &c, 1) == 1 && c != '\n';)
+            number += c;
+        ::close(pipe[0]);
+        require(!number.empty(), "no X server");
+        setenv("DISPLAY", (":" + number).c_str(), 1);
+    }
+    ~PrivateServer() { kill(); }
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+
+    /// Requests then wait for answers that never come.
+    void freeze() { ::kill(pid_, SIGSTOP); }
+    void kill() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            waitpid(std::exchange(pid_, 0), nullptr, 0);
+        }
+    }
+
+private:
+    pid_t pid_ = 0;
+};
+
+enum class Moment { open, closing, resizing };
+
+/// Ends the process with a reason unless `holds`, as a test that runs in a process of its own must.
+void check(bool holds, const char* reason) {
+    if (!holds) {
+        std::fputs(reason, stderr);
+        std::_Exit(1);
+    }
+}
+
+/// The host's side: two editors on the same server, which dies while one of them waits for it. Returns only
+/// if the process survives and a new editor opens on a new server.
+void loseTheServer(Moment moment) {
+    PrivateServer server;
+    Listener listener;
+    Listener bystander;
+    // Each tick repaints the whole window, so that the event thread is always sending pixels.
+    listener.during = [&](std::string_view call) {
+        if (call == "tick")
+            listener.repaint(blue, {0, 0, 930, 600});
+    };
+    Owned<IWindow> window = openIn(0, listener, {930, 600});
+    Owned<IWindow> other = openIn(0, bystander);
+    check(window && other, "no editor opened");
+    check(eventually([&] { return listener.frames > 2; }), "the editor does not paint");
+
+    server.freeze();
+    std::jthread host;
+    if (moment == Moment::closing) {
+        host = std::jthread([&] { window.reset(); });
+    } else if (moment == Moment::resizing) {
+        host = std::jthread([&](const std::stop_token& stop) {
+            for (int step = 0; !stop.stop_requested(); ++step)
+                window->requestResize(600 + step % 300, 400 + step % 200, false);
+        });
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    server.kill();
+
+    check(eventually([&] { return other->terminated(); }), "an editor missed the loss of its server");
+    host = {};
+    // Each window hears of it on its own event thread.
+    check(!window || eventually([&] { return window->terminated(); }),
+          "the editor missed the loss of its server");
+    window.reset();
+
+    // The connection that has lost its server takes no new window until its last one has closed.
+    PrivateServer next;
+    Listener later;
+    check(!openIn(0, later), "a window opened on a lost connection");
+    other.reset();
+    Owned<IWindow> again = openIn(0, later);
+    check(again && eventually([&] { return later.frames > 0; }), "no editor opened on the new server");
+}
+
+TEST(X11ServerLoss, TheHostSurvivesItsServerWhateverTheEditorIsDoing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr int runs = 12;
+    for (const Moment moment : {Moment::open, Moment::closing, Moment::resizing}) {
+        for (int run = 0; run < runs; ++run) {
+            // Half the runs as in a host whose Xlib takes locks of its own.
+            EXPECT_EXIT(
+                {
+                    alarm(60); // A hang ends the process too.
+                    if (run % 2 == 1)
+                        XInitThreads();
+                    // Like many hosts, it notes the loss and lets the display decide. Xlib's own handler ends
+                    // the process at once.
+                    XSetIOErrorHandler([](Display*) { return 0; });
+                    loseTheServer(moment);
+                    std::exit(0);
+                },
+                testing::ExitedWithCode(0), "")
+                << "moment " << int(moment) << ", run " << run;
+        }
+    }
 }
 
 } // namespace
