@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -104,6 +105,39 @@ TEST(FLSlots, DestroyingIsTheFirstOperation) {
     ASSERT_NE(GainClient::newest(), nullptr);
     callSlot<void>(plug, 0);
     EXPECT_EQ(GainClient::newest(), nullptr);
+}
+
+/// The index of a virtual operation in its table. With the member-pointer layout of both compilers that
+/// build the module on x86-64, a pointer to a virtual operation holds 1 + the byte offset of its slot.
+template <class Member>
+std::size_t slotOf(Member member) {
+    struct Raw {
+        std::uintptr_t address;
+        std::ptrdiff_t adjustment;
+    };
+    const auto raw = std::bit_cast<Raw>(member);
+    EXPECT_EQ(raw.address % sizeof(void*), 1U) << "not a virtual operation";
+    return raw.address / sizeof(void*);
+}
+
+// Where a call by index cannot tell: the plug-in's operations that do nothing a host could see, and the
+// system's stream, whose stand-ins here are built on the plug-in's own declaration of it.
+TEST(FLSlots, SilentAndStreamOperationsSitAtTheirIndexes) {
+    using P = PluginOperations;
+    EXPECT_EQ(slotOf(&P::Idle), 2U);
+    EXPECT_EQ(slotOf(&P::Voice_ProcessEvent), 12U);
+    EXPECT_EQ(slotOf(&P::Voice_Render), 13U);
+    EXPECT_EQ(slotOf(&P::NewTick), 14U);
+    EXPECT_EQ(slotOf(&P::MIDITick), 15U);
+    EXPECT_EQ(slotOf(&P::MsgIn), 17U);
+    EXPECT_EQ(slotOf(&P::OutputVoice_ProcessEvent), 18U);
+    EXPECT_EQ(slotOf(&P::OutputVoice_Kill), 19U);
+
+    EXPECT_EQ(slotOf(&IStream::QueryInterface), 0U);
+    EXPECT_EQ(slotOf(&IStream::AddRef), 1U);
+    EXPECT_EQ(slotOf(&IStream::Release), 2U);
+    EXPECT_EQ(slotOf(&IStream::Read), 3U);
+    EXPECT_EQ(slotOf(&IStream::Write), 4U);
 }
 
 TEST(FLSlots, TheHostsOperationsSitAtTheirIndexes) {
