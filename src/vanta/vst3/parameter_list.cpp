@@ -130,10 +130,7 @@ std::optional<std::string> ParameterList::toText(ParamID id, double value) const
 std::optional<double> ParameterList::fromText(ParamID id, std::string_view text) const {
     switch (kindOf(id)) {
     case Kind::client: return client_.param(int(id)).normalizedValueFromString(text);
-    case Kind::midi: {
-        const ParsedNumber number = stb__clex_parse_number_literal(text);
-        return number.found ? std::optional(number.value) : std::nullopt;
-    }
+    case Kind::midi: return typedNumber(text);
     default: return std::nullopt;
     }
 }

@@ -97,6 +97,9 @@ TEST_F(AAXParameters, ConvertsTexts) {
     parameters.GetParameterValueFromString(bypass, &value, HostString("On"));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(parameters.GetParameterValueFromString("1", &value, HostString("Noise")), -20002);
+    for (const char* numberless : {"", "garbage", "-", "e5"})
+        EXPECT_EQ(parameters.GetParameterValueFromString("2", &value, HostString(numberless)), -20002)
+            << numberless;
     for (const auto& [room, shown] : {std::pair(4, "Squ"), {0, ""}, {-1, ""}}) {
         parameters.GetParameterValueString("1", &text, room);
         EXPECT_EQ(text.text, shown);

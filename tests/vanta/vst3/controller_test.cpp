@@ -56,6 +56,13 @@ TEST(Vst3Parameters, ConvertToAndFromText) {
         EXPECT_EQ(read, c.readsBack ? c.value : -1);
     }
 
+    for (const char16_t* numberless : {u"", u"garbage", u"-", u"e5"}) {
+        for (const ParamID id : {ParamID(GainClient::gain), firstController}) {
+            EXPECT_EQ(plugin.controller->getParamValueByString(id, numberless, read = -1), Result::no);
+            EXPECT_EQ(read, -1);
+        }
+    }
+
     const std::vector<char16_t> unterminated(128, u'x');
     for (const ParamID id : {ParamID(GainClient::shape), firstController})
         EXPECT_EQ(plugin.controller->getParamValueByString(id, unterminated.data(), read), Result::no);
