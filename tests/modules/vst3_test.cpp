@@ -1,6 +1,9 @@
+#include "quorel/factory_presets.h"
 #include "tests/modules/product/hosted_product.h"
 #include "tests/support/loaded_module.h"
 #include "tools/vst3host/instance.h"
+
+#include <gtest/gtest.h>
 
 namespace product {
 namespace {
@@ -33,6 +36,25 @@ private:
     testing_support::LoadedModule module_{MODULE_VST3_PATH};
     vst3host::Instance instance_{module_.find<vst3host::GetFactory>("GetPluginFactory")};
 };
+
+TEST(Vst3Module, AProgramChangeReachesTheHostOnItsMainThreadByATimerOfItsOwn) {
+    constexpr vst3host::ParamID program = 999;
+    constexpr int makeItFit = 3;
+    const quorel::FactoryPreset& preset = quorel::factoryPresets[makeItFit];
+    testing_support::LoadedModule module(MODULE_VST3_PATH);
+    vst3host::Instance instance(module.find<vst3host::GetFactory>("GetPluginFactory"));
+    std::vector<double> seen;
+    instance.host.onRestart = [&] {
+        seen.push_back(instance.controller->getParamNormalized(quorel::paramPan));
+    };
+
+    const double last = double(std::size(quorel::factoryPresets) - 1);
+    EXPECT_EQ(instance.controller->setParamNormalized(program, makeItFit / last), vst3host::Result::ok);
+    EXPECT_TRUE(instance.host.restarts.empty());
+    instance.host.idle();
+    EXPECT_EQ(instance.host.restarts, std::vector{4});
+    EXPECT_EQ(seen, std::vector{double(preset.values[quorel::paramPan])});
+}
 
 } // namespace
 

@@ -102,8 +102,10 @@ bool ParameterList::set(ParamID id, double value) {
     switch (kindOf(id)) {
     case Kind::bypass: bypassed_ = isOn(value); break;
     case Kind::program:
-        if (client_.presetBank().count() > 0)
+        if (client_.presetBank().count() > 0) {
             client_.presetBank().loadPresetFromHost(programAt(value));
+            programChanged_ = true;
+        }
         break;
     case Kind::client: client_.param(int(id)).setFromHost(value); break;
     case Kind::midi: (*midiValues_)[id - MidiController::firstID] = value; break;
