@@ -3,10 +3,12 @@
 //   mode/...    the mixer with one mode, settled at 40 degrees or with the pan moving in every block
 //   plain/...   the tap-by-tap baselines of the binaural modes, without the mixer
 //   plugIn/...  all that the client does for a host, in the default mode
+//   adapter/... the same through the audio driver of the VST3, AAX and FL Studio adapters, and bypassed there
 
 #include "bench/panner/plain_binaural.h"
 #include "quorel/client.h"
 #include "quorel/model/parameter_index.h"
+#include "vanta/client/audio_driver.h"
 #include "vanta/core/fp_guard.h"
 
 #include <benchmark/benchmark.h>
@@ -106,6 +108,20 @@ void plugIn(benchmark::State& state, bool moving) {
     });
 }
 
+void adapter(benchmark::State& state, bool moving, vanta::RenderMode mode) {
+    const auto client = vanta::makeClient<QuorelClient>();
+    vanta::AudioDriver driver(*client);
+    driver.configure(sampleRate, maxBlockFrames, {2, 2});
+    const auto input = noise<float>();
+    std::array<float, maxBlockFrames> left, right;
+    const std::array inputs = {input.data(), input.data()};
+    const std::array outputs = {left.data(), right.data()};
+    measure(state, moving, [&](double pan) {
+        client->param(paramPan).setFromHost((pan + 1) / 2);
+        driver.process<float>({inputs.data(), 2}, {outputs.data(), 2}, maxBlockFrames, {}, mode);
+    });
+}
+
 template <class Function, class... Arguments>
 void add(const std::string& name, Function function, Arguments... arguments) {
     for (const bool moving : {false, true}) {
@@ -123,6 +139,8 @@ int main(int argc, char** argv) {
     for (int mode = 0; mode < numPanModes; ++mode)
         add("mode/" + std::string(PAN_MODE_LABELS[mode]), mixer, PanMode(mode));
     add("plugIn", plugIn);
+    add("adapter", adapter, vanta::RenderMode::replace);
+    add("adapter/bypassed", adapter, vanta::RenderMode::bypass);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
