@@ -95,16 +95,21 @@ void plainTwoBand(benchmark::State& state, bool moving) {
                    [&](StereoBlock block, double pan) { panner.nextBuffer(block, pan, 1, 1, 0, 0); });
 }
 
+/// A host's block: noise in both inputs, and two outputs.
+struct HostBlock {
+    std::array<float, maxBlockFrames> input = noise<float>();
+    std::array<float, maxBlockFrames> left, right;
+    std::array<const float*, 2> inputs = {input.data(), input.data()};
+    std::array<float*, 2> outputs = {left.data(), right.data()};
+};
+
 void plugIn(benchmark::State& state, bool moving) {
     const auto client = vanta::makeClient<QuorelClient>();
     client->resetFromHost(sampleRate, maxBlockFrames, 2, 2);
-    const auto input = noise<float>();
-    std::array<float, maxBlockFrames> left, right;
-    const std::array inputs = {input.data(), input.data()};
-    const std::array outputs = {left.data(), right.data()};
+    HostBlock block;
     measure(state, moving, [&](double pan) {
         client->param(paramPan).setFromHost((pan + 1) / 2);
-        client->processAudioFromHost(inputs, outputs, maxBlockFrames, {});
+        client->processAudioFromHost(block.inputs, block.outputs, maxBlockFrames, {});
     });
 }
 
@@ -112,13 +117,10 @@ void adapter(benchmark::State& state, bool moving, vanta::RenderMode mode) {
     const auto client = vanta::makeClient<QuorelClient>();
     vanta::AudioDriver driver(*client);
     driver.configure(sampleRate, maxBlockFrames, {2, 2});
-    const auto input = noise<float>();
-    std::array<float, maxBlockFrames> left, right;
-    const std::array inputs = {input.data(), input.data()};
-    const std::array outputs = {left.data(), right.data()};
+    HostBlock block;
     measure(state, moving, [&](double pan) {
         client->param(paramPan).setFromHost((pan + 1) / 2);
-        driver.process<float>({inputs.data(), 2}, {outputs.data(), 2}, maxBlockFrames, {}, mode);
+        driver.process<float>({block.inputs.data(), 2}, {block.outputs.data(), 2}, maxBlockFrames, {}, mode);
     });
 }
 
