@@ -37,8 +37,8 @@ public:
     bool lendsRunLoop = true;
     std::vector<ITimerHandler*> timers;
 
-    /// What the main thread does between calls to the plug-in, for long enough that every timer is due once:
-    /// on Windows it runs the thread's messages, elsewhere the timers of the run loop.
+    /// What the main thread does between calls to the plug-in, for long enough that a timer runs once: on
+    /// Windows it runs the thread's messages, elsewhere every timer of the run loop.
     void idle();
 
     Result queryInterface(const UID& wanted, void** out) override;
