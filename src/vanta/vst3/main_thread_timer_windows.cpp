@@ -5,26 +5,38 @@
 namespace vanta::vst3 {
 namespace {
 
-/// A timer of the thread that creates it, which Windows runs from that thread's message loop. A window of
-/// its own, which only takes messages, lets the timer carry a pointer back.
+constexpr UINT_PTR timerID = 1;
+
+/// A timer of the thread that creates it, which Windows runs from that thread's message loop, on a window
+/// of its own that only takes messages and points back to the timer.
 class WindowsTimer final : public MainThreadTimer {
 public:
-    WindowsTimer(HWND window, Listener& listener) : window_(window), listener_(listener) {}
-
-    bool begin() {
-        return SetTimer(window_, timerID(), UINT(intervalMilliseconds), &WindowsTimer::onTimer) != 0;
+    WindowsTimer(HWND window, Listener& listener) : window_(window), listener_(listener) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     }
 
+    bool begin() {
+        return SetTimer(window_, timerID, UINT(intervalMilliseconds), &WindowsTimer::onTimer) != 0;
+    }
+
+    // Only the window's own thread can end it. A host that destroys the instance on another thread leaves
+    // the window to end itself at its next tick there.
     ~WindowsTimer() override {
-        KillTimer(window_, timerID());
-        DestroyWindow(window_);
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        endWindow(window_);
     }
 
 private:
-    UINT_PTR timerID() const { return reinterpret_cast<UINT_PTR>(this); }
+    static void endWindow(HWND window) {
+        KillTimer(window, timerID);
+        DestroyWindow(window);
+    }
 
-    static void CALLBACK onTimer(HWND, UINT, UINT_PTR timerID, DWORD) {
-        reinterpret_cast<WindowsTimer*>(timerID)->listener_.onMainThreadTick();
+    static void CALLBACK onTimer(HWND window, UINT, UINT_PTR, DWORD) {
+        if (auto* timer = reinterpret_cast<WindowsTimer*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
+            timer->listener_.onMainThreadTick();
+        else
+            endWindow(window);
     }
 
     HWND window_;
