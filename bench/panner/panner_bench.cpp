@@ -3,10 +3,12 @@
 //   mode/...    the mixer with one mode, settled at 40 degrees or with the pan moving in every block
 //   plain/...   the tap-by-tap baselines of the binaural modes, without the mixer
 //   plugIn/...  all that the client does for a host, in the default mode
+//   adapter/... the same through the audio driver of the VST3, AAX and FL Studio adapters, and bypassed there
 
 #include "bench/panner/plain_binaural.h"
 #include "quorel/client.h"
 #include "quorel/model/parameter_index.h"
+#include "vanta/client/audio_driver.h"
 #include "vanta/core/fp_guard.h"
 
 #include <benchmark/benchmark.h>
@@ -93,16 +95,32 @@ void plainTwoBand(benchmark::State& state, bool moving) {
                    [&](StereoBlock block, double pan) { panner.nextBuffer(block, pan, 1, 1, 0, 0); });
 }
 
+/// A host's block: noise in both inputs, and two outputs.
+struct HostBlock {
+    std::array<float, maxBlockFrames> input = noise<float>();
+    std::array<float, maxBlockFrames> left, right;
+    std::array<const float*, 2> inputs = {input.data(), input.data()};
+    std::array<float*, 2> outputs = {left.data(), right.data()};
+};
+
 void plugIn(benchmark::State& state, bool moving) {
     const auto client = vanta::makeClient<QuorelClient>();
     client->resetFromHost(sampleRate, maxBlockFrames, 2, 2);
-    const auto input = noise<float>();
-    std::array<float, maxBlockFrames> left, right;
-    const std::array inputs = {input.data(), input.data()};
-    const std::array outputs = {left.data(), right.data()};
+    HostBlock block;
     measure(state, moving, [&](double pan) {
         client->param(paramPan).setFromHost((pan + 1) / 2);
-        client->processAudioFromHost(inputs, outputs, maxBlockFrames, {});
+        client->processAudioFromHost(block.inputs, block.outputs, maxBlockFrames, {});
+    });
+}
+
+void adapter(benchmark::State& state, bool moving, vanta::RenderMode mode) {
+    const auto client = vanta::makeClient<QuorelClient>();
+    vanta::AudioDriver driver(*client);
+    driver.configure(sampleRate, maxBlockFrames, {2, 2});
+    HostBlock block;
+    measure(state, moving, [&](double pan) {
+        client->param(paramPan).setFromHost((pan + 1) / 2);
+        driver.process<float>({block.inputs.data(), 2}, {block.outputs.data(), 2}, maxBlockFrames, {}, mode);
     });
 }
 
@@ -123,6 +141,8 @@ int main(int argc, char** argv) {
     for (int mode = 0; mode < numPanModes; ++mode)
         add("mode/" + std::string(PAN_MODE_LABELS[mode]), mixer, PanMode(mode));
     add("plugIn", plugIn);
+    add("adapter", adapter, vanta::RenderMode::replace);
+    add("adapter/bypassed", adapter, vanta::RenderMode::bypass);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

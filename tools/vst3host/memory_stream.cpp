@@ -9,17 +9,22 @@ std::int32_t MemoryStream::allowance(std::int32_t size, std::int64_t limit) cons
 }
 
 Result MemoryStream::read(void* buffer, std::int32_t size, std::int32_t* moved) {
-    *moved = allowance(size, std::ssize(bytes));
-    std::copy_n(bytes.data() + position, *moved, static_cast<std::uint8_t*>(buffer));
-    position += *moved;
-    return Result::ok;
+    const std::int32_t count = allowance(size, std::ssize(bytes));
+    std::copy_n(bytes.data() + position, count, static_cast<std::uint8_t*>(buffer));
+    return report(count, moved);
 }
 
 Result MemoryStream::write(const void* buffer, std::int32_t size, std::int32_t* moved) {
-    *moved = allowance(size, capacity);
-    bytes.resize(std::max(bytes.size(), std::size_t(position + *moved)));
-    std::copy_n(static_cast<const std::uint8_t*>(buffer), *moved, bytes.data() + position);
-    position += *moved;
+    const std::int32_t count = allowance(size, capacity);
+    bytes.resize(std::max(bytes.size(), std::size_t(position + count)));
+    std::copy_n(static_cast<const std::uint8_t*>(buffer), count, bytes.data() + position);
+    return report(count, moved);
+}
+
+Result MemoryStream::report(std::int32_t count, std::int32_t* moved) {
+    position += count;
+    if (reportsCounts && moved != nullptr)
+        *moved = count;
     return Result::ok;
 }
 

@@ -20,6 +20,8 @@ public:
     /// Past this size a write still succeeds, but takes nothing.
     std::int64_t capacity = INT32_MAX;
     bool canSeek = true;
+    /// If not, reads and writes succeed without saying how many bytes they moved.
+    bool reportsCounts = true;
     /// Where seeking finds the end, if not at the true one.
     std::optional<std::int64_t> claimedEnd;
 
@@ -30,6 +32,7 @@ public:
 
 private:
     std::int32_t allowance(std::int32_t size, std::int64_t limit) const;
+    Result report(std::int32_t count, std::int32_t* moved);
 };
 
 } // namespace vst3host

@@ -49,12 +49,21 @@ void AudioDriver::configure(double sampleRate, int maxFrames, LegalIO hostLayout
             next += blockFrames_;
         }
     }
+
+    latency_ = std::max(client_.latencySamples(sampleRate_), 0);
+    const std::size_t lineLength = std::size_t(latency_) + std::size_t(blockFrames_);
+    delayed_.resize(inputs_.size());
+    delaySamples_.resize(delayed_.size() * lineLength);
+    for (std::size_t channel = 0; channel < delayed_.size(); ++channel)
+        delayed_[channel] = delaySamples_.data() + channel * lineLength;
     reset();
 }
 
 void AudioDriver::reset() {
-    if (isConfigured())
-        client_.resetFromHost(sampleRate_, blockFrames_, layout_.numInputChannels, layout_.numOutputChannels);
+    if (!isConfigured())
+        return;
+    std::ranges::fill(delaySamples_, 0.0f);
+    client_.resetFromHost(sampleRate_, blockFrames_, layout_.numInputChannels, layout_.numOutputChannels);
 }
 
 template <class Sample>
@@ -68,9 +77,12 @@ void AudioDriver::process(const HostChannels<const Sample>& inputs, const HostCh
     for (int done = 0; done < frames;) {
         const int count = std::min(blockFrames_, frames - done);
         readInputs(inputs, done, count);
-        if (mode != RenderMode::bypass)
-            client_.processAudioFromHost({inputs_.data(), inputs_.size()}, outputs_, count, timeInfo);
-        writeOutputs(mode == RenderMode::bypass ? inputs_ : outputs_, outputs, done, count, accumulate);
+        delayInputs(count);
+        client_.processAudioFromHost({inputs_.data(), inputs_.size()}, outputs_, count, timeInfo);
+        writeOutputs(mode == RenderMode::bypass ? delayed_ : outputs_, outputs, done, count, accumulate);
+        // Only now, since the delayed samples were read from the start of each line.
+        for (float* line : delayed_)
+            std::copy_n(line + count, latency_, line);
         done += count;
         timeInfo.timeInSamples += count;
     }
@@ -84,6 +96,11 @@ void AudioDriver::readInputs(const HostChannels<const Sample>& host, int first, 
         else
             std::fill_n(inputs_[channel], frames, 0.0f);
     }
+}
+
+void AudioDriver::delayInputs(int frames) {
+    for (std::size_t channel = 0; channel < delayed_.size(); ++channel)
+        std::copy_n(inputs_[channel], frames, delayed_[channel] + latency_);
 }
 
 template <class Sample>

@@ -35,7 +35,10 @@ void silence(const HostChannels<Sample>& outputs, int frames) {
 enum class RenderMode {
     replace,
     accumulate, ///< Adds to what the host's outputs hold.
-    bypass,     ///< Copies each input to the output of the same number, undelayed; the client is not called.
+    /// Copies each input to the output of the same number, as late as the client reports its own output to
+    /// be, so that the track does not move. The client still runs, and has nothing stale to play when the
+    /// bypass ends.
+    bypass,
 };
 
 /// Stands between a host's buffers and a client. Whatever the host passes, the client sees a legal layout, in
@@ -55,8 +58,8 @@ public:
     /// The rate that `configure` makes of a host's.
     static double usableRate(double sampleRate);
 
-    /// Resets the client, with the legal layout nearest to the host's. A rate that is not a positive number
-    /// and a block size below 1 are replaced by the defaults.
+    /// Resets the client, with the legal layout nearest to the host's, and empties the bypass's delay. A rate
+    /// that is not a positive number and a block size below 1 are replaced by the defaults.
     void configure(double sampleRate, int maxFrames, LegalIO hostLayout);
     /// Resets the client as it is configured; does nothing before the first `configure`.
     void reset();
@@ -72,6 +75,8 @@ public:
 private:
     template <class Sample>
     void readInputs(const HostChannels<const Sample>& host, int first, int frames);
+    /// Passes the inputs just read through the bypass's delay, whose output then starts each line.
+    void delayInputs(int frames);
     template <class Sample>
     static void writeOutputs(std::span<float* const> rendered, const HostChannels<Sample>& host, int first,
                              int frames, bool accumulate);
@@ -83,6 +88,10 @@ private:
     Vec<float> samples_;
     Vec<float*> inputs_;
     Vec<float*> outputs_;
+    /// For each input, the last `latency_` frames that it read and room for a block after them.
+    int latency_ = 0;
+    Vec<float> delaySamples_;
+    Vec<float*> delayed_;
 };
 
 } // namespace vanta

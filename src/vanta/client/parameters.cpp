@@ -24,11 +24,10 @@ std::string_view written(std::span<char> buffer, std::string_view text) {
     return buffer.empty() ? "" : buffer.data();
 }
 
-/// The number that `text` starts with, or 0 when there is none. What follows it, such as a unit, is ignored.
 std::optional<double> leadingNumber(std::string_view text, bool allowFloat) {
     if (text.size() > longestNumberText)
         return std::nullopt;
-    return stb__clex_parse_number_literal(text, allowFloat).value;
+    return typedNumber(text, allowFloat);
 }
 
 /// Like "%.*f", but with a point whatever the host's locale, and with no sign on a value that shows as zero.

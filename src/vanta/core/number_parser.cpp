@@ -3,6 +3,7 @@
 #include "vanta/core/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -111,6 +112,13 @@ ParsedNumber stb__clex_parse_number_literal(std::string_view text, bool allowFlo
     if (!allowFloat)
         value = std::clamp<double>(value, INT32_MIN, INT32_MAX);
     return {value, text.size() - scanner.remaining(), scanner.found()};
+}
+
+std::optional<double> typedNumber(std::string_view text, bool allowFloat) {
+    const ParsedNumber number = stb__clex_parse_number_literal(text, allowFloat);
+    if (!number.found || std::isnan(number.value))
+        return std::nullopt;
+    return number.value;
 }
 
 } // namespace vanta

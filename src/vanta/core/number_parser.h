@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace vanta {
@@ -17,5 +18,9 @@ struct ParsedNumber {
 /// `allowFloat` that includes a fraction, an exponent, "inf", "infinity" and "nan"; without it the value is
 /// limited to the range of a 32-bit integer.
 ParsedNumber stb__clex_parse_number_literal(std::string_view text, bool allowFloat = true);
+
+/// The number that a value typed by a user starts with; what follows, such as a unit, is ignored. Nothing
+/// when the text starts with no number, or with "nan", so that a typo never stands for 0.
+std::optional<double> typedNumber(std::string_view text, bool allowFloat = true);
 
 } // namespace vanta

@@ -154,11 +154,14 @@ std::intptr_t VST2Client::dispatchParameter(Opcode opcode, const Request& reques
     case effGetParamDisplay: writeText(request.ptr, paramTextSize, parameter.toDisplayN(display)); return 0;
     case effGetParamName: writeText(request.ptr, nameSize, parameter.name()); return 0;
     case effCanBeAutomated: return parameter.isAutomatable();
-    case effString2Parameter:
-        if (request.ptr == nullptr)
-            return 0;
-        parameter.setFromHost(stb__clex_parse_number_literal(static_cast<const char*>(request.ptr)).value);
-        return 1;
+    case effString2Parameter: {
+        // The text is a normalized value, not one in the parameter's units.
+        const std::optional<double> normalized =
+            request.ptr != nullptr ? typedNumber(static_cast<const char*>(request.ptr)) : std::nullopt;
+        if (normalized)
+            parameter.setFromHost(*normalized);
+        return normalized.has_value();
+    }
     default: return 0;
     }
 }

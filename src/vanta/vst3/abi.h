@@ -253,7 +253,8 @@ struct ViewRect {
 
 enum class KnobMode : std::int32_t { circular, relativeCircular, linear };
 
-/// A flag of `restartComponent`.
+// Flags of `restartComponent`
+inline constexpr std::int32_t paramValuesChanged = 1 << 2;
 inline constexpr std::int32_t latencyChanged = 1 << 3;
 
 struct FUnknown {
@@ -277,6 +278,26 @@ struct IComponentHandler : FUnknown {
     virtual Result performEdit(ParamID id, double normalized) = 0;
     virtual Result endEdit(ParamID id) = 0;
     virtual Result restartComponent(std::int32_t flags) = 0;
+};
+
+/// Called back by a host's `IRunLoop` on its main thread.
+struct ITimerHandler : FUnknown {
+    static constexpr UID iid = makeUID({0x10BDD94F, 0x41424774, 0x821FAD8F, 0xECA72CA9});
+    virtual void onTimer() = 0;
+};
+
+struct IEventHandler : FUnknown {
+    static constexpr UID iid = makeUID({0x561E65C9, 0x13A0496F, 0x813A2C35, 0x654D7983});
+    virtual void onFDIsSet(int fileDescriptor) = 0;
+};
+
+/// The main thread's loop, which Linux hosts lend to their plug-ins.
+struct IRunLoop : FUnknown {
+    static constexpr UID iid = makeUID({0x18C35366, 0x97764F1A, 0x9C5B8385, 0x7A871389});
+    virtual Result registerEventHandler(IEventHandler* handler, int fileDescriptor) = 0;
+    virtual Result unregisterEventHandler(IEventHandler* handler) = 0;
+    virtual Result registerTimer(ITimerHandler* handler, std::uint64_t milliseconds) = 0;
+    virtual Result unregisterTimer(ITimerHandler* handler) = 0;
 };
 
 struct IBStream : FUnknown {

@@ -22,12 +22,33 @@ Result VST3Client::initialize(FUnknown* context) {
     hostCommand_.setHostApplication(context);
     buses_.build();
     announcedRate_.reset();
+    isInitialized_ = true;
+    followHost();
     return Result::ok;
 }
 
 Result VST3Client::terminate() {
+    isInitialized_ = false;
+    followHost();
     hostCommand_.setHostApplication(nullptr);
     return Result::ok;
+}
+
+void VST3Client::followHost() {
+    timer_.reset();
+    const std::array<FUnknown*, 2> hostObjects = hostCommand_.hostObjects();
+    if (isInitialized_ && hostObjects[1] != nullptr)
+        timer_ = MainThreadTimer::start(hostObjects, *this);
+}
+
+void VST3Client::tellWithoutTimer() {
+    if (!timer_)
+        tellOfProgramChange();
+}
+
+void VST3Client::tellOfProgramChange() {
+    if (parameters_.takeProgramChange())
+        hostCommand_.notifyValuesChanged();
 }
 
 std::int32_t VST3Client::getBusCount(MediaType type, BusDirection direction) {
@@ -67,6 +88,7 @@ Result VST3Client::setState(IBStream* stream) {
 }
 
 Result VST3Client::getState(IBStream* stream) {
+    tellWithoutTimer();
     if (stream == nullptr)
         return Result::invalidArgument;
     SavedState state;

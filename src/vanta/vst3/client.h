@@ -3,6 +3,7 @@
 #include "vanta/client/editor_link.h"
 #include "vanta/vst3/buses.h"
 #include "vanta/vst3/host_command.h"
+#include "vanta/vst3/main_thread_timer.h"
 #include "vanta/vst3/processor.h"
 
 namespace vanta::vst3 {
@@ -10,7 +11,8 @@ namespace vanta::vst3 {
 /// One plug-in instance: a `Client` as component, processor and edit controller in a single object.
 /// client.cpp has the first two of these, controller.cpp the third.
 class VST3Client final : public Counted<VST3Client, IAudioProcessor, IComponent, IEditController,
-                                        IEditController2, IUnitInfo, IMidiMapping> {
+                                        IEditController2, IUnitInfo, IMidiMapping>,
+                         MainThreadTimer::Listener {
 public:
     explicit VST3Client(Owned<Client> client);
 
@@ -67,7 +69,7 @@ public:
         return parameters_.fromPlain(id, plain);
     }
     double getParamNormalized(ParamID id) override { return parameters_.get(id); }
-    Result setParamNormalized(ParamID id, double value) override { return okIf(parameters_.set(id, value)); }
+    Result setParamNormalized(ParamID id, double value) override;
     Result setComponentHandler(IComponentHandler* handler) override;
     IPlugView* createView(const char* name) override;
     Result setKnobMode(KnobMode mode) override { return okIf(mode == KnobMode::linear); }
@@ -101,6 +103,15 @@ public:
                                        ParamID& id) override;
 
 private:
+    /// Runs the timer between `initialize` and `terminate`, while there is a component handler to tell.
+    void followHost();
+    /// Hosts hear of a program change only on their main thread, and never from inside the call that selected
+    /// it: some hold a lock there that they take again to hear of its values. Without a timer, that is at the
+    /// next call of theirs that stores or saves a value.
+    void onMainThreadTick() override { tellOfProgramChange(); }
+    void tellWithoutTimer();
+    void tellOfProgramChange();
+
     VST3HostCommand hostCommand_; // outlives the client, whose editor calls it
     Owned<Client> client_;
     ParameterList parameters_;
@@ -110,6 +121,8 @@ private:
     std::optional<double> announcedRate_;
     std::atomic<const IPlugView*> windowOwner_ = nullptr;
     EditorLink editor_;
+    bool isInitialized_ = false;
+    Owned<MainThreadTimer> timer_; ///< Main thread.
 };
 
 } // namespace vanta::vst3

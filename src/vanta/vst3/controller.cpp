@@ -36,8 +36,15 @@ Result VST3Client::getParamValueByString(ParamID id, const char16_t* text, doubl
     return okIf(value.has_value());
 }
 
+Result VST3Client::setParamNormalized(ParamID id, double value) {
+    if (id != programID)
+        tellWithoutTimer();
+    return okIf(parameters_.set(id, value));
+}
+
 Result VST3Client::setComponentHandler(IComponentHandler* handler) {
     hostCommand_.setComponentHandler(handler);
+    followHost();
     return Result::ok;
 }
 

@@ -30,6 +30,16 @@ void VST3HostCommand::notifyLatencyChanged() {
         host->restartComponent(latencyChanged);
 }
 
+void VST3HostCommand::notifyValuesChanged() {
+    if (const Ref<IComponentHandler> host = handler())
+        host->restartComponent(paramValuesChanged);
+}
+
+std::array<FUnknown*, 2> VST3HostCommand::hostObjects() {
+    const ScopedLock lock(lock_);
+    return {application_.get(), handler_.get()};
+}
+
 void VST3HostCommand::beginParamEdit(int paramIndex) {
     if (const Ref<IComponentHandler> host = handler())
         host->beginEdit(ParamID(paramIndex));

@@ -18,6 +18,9 @@ public:
     /// view's own, and leaves that of another view alone.
     void setFrame(IPlugView& view, IPlugFrame* frame);
     void notifyLatencyChanged();
+    void notifyValuesChanged();
+    /// Borrowed, for a call on the main thread.
+    std::array<FUnknown*, 2> hostObjects();
 
     void beginParamEdit(int paramIndex) override;
     void paramAutomate(int paramIndex, float normalizedValue) override;

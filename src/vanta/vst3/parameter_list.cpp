@@ -102,8 +102,10 @@ bool ParameterList::set(ParamID id, double value) {
     switch (kindOf(id)) {
     case Kind::bypass: bypassed_ = isOn(value); break;
     case Kind::program:
-        if (client_.presetBank().count() > 0)
+        if (client_.presetBank().count() > 0) {
             client_.presetBank().loadPresetFromHost(programAt(value));
+            programChanged_ = true;
+        }
         break;
     case Kind::client: client_.param(int(id)).setFromHost(value); break;
     case Kind::midi: (*midiValues_)[id - MidiController::firstID] = value; break;
@@ -130,10 +132,7 @@ std::optional<std::string> ParameterList::toText(ParamID id, double value) const
 std::optional<double> ParameterList::fromText(ParamID id, std::string_view text) const {
     switch (kindOf(id)) {
     case Kind::client: return client_.param(int(id)).normalizedValueFromString(text);
-    case Kind::midi: {
-        const ParsedNumber number = stb__clex_parse_number_literal(text);
-        return number.found ? std::optional(number.value) : std::nullopt;
-    }
+    case Kind::midi: return typedNumber(text);
     default: return std::nullopt;
     }
 }

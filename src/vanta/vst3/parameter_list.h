@@ -49,6 +49,9 @@ public:
     /// The same from a block's automation, which a client's parameter takes in single precision.
     void setParamValue(ParamID id, double value);
     bool isBypassed() const { return bypassed_; }
+    /// Whether a program has been loaded since the last call: the host must then be told that the client's
+    /// parameters changed.
+    bool takeProgramChange() { return programChanged_.exchange(false); }
 
     std::optional<std::string> toText(ParamID id, double value) const;
     std::optional<double> fromText(ParamID id, std::string_view text) const;
@@ -66,6 +69,7 @@ private:
     Client& client_;
     int lastProgram_;
     std::atomic<bool> bypassed_ = false;
+    std::atomic<bool> programChanged_ = false;
     Owned<MidiValues> midiValues_; ///< Null unless the client receives MIDI.
 };
 

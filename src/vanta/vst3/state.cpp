@@ -18,11 +18,17 @@ std::int64_t remainingBytes(IBStream& stream) {
     return measured && here >= 0 && end >= here ? end - here : -1;
 }
 
+/// Some hosts' streams succeed without saying how many bytes they moved, and mean all of them; one that
+/// moved fewer says so.
+std::int32_t uncounted(std::size_t asked) {
+    return std::int32_t(asked);
+}
+
 } // namespace
 
 bool writeState(IBStream& stream, const SavedState& state) {
     const auto write = [&stream](Bytes bytes) -> std::int64_t {
-        std::int32_t moved = 0;
+        std::int32_t moved = uncounted(bytes.size());
         return stream.write(bytes.data(), std::int32_t(bytes.size()), &moved) == Result::ok ? moved : -1;
     };
     const std::uint8_t bypass = state.bypassed ? 1 : 0;
@@ -32,7 +38,7 @@ bool writeState(IBStream& stream, const SavedState& state) {
 
 std::optional<SavedState> readState(IBStream& stream) {
     const auto read = [&stream](std::span<std::uint8_t> to) -> std::int64_t {
-        std::int32_t moved = 0;
+        std::int32_t moved = uncounted(to.size());
         return stream.read(to.data(), std::int32_t(to.size()), &moved) == Result::ok ? moved : -1;
     };
     std::uint8_t version = 0;

@@ -102,6 +102,10 @@ TEST_F(AAXParameters, ConvertsTexts) {
     parameters.GetParameterValueFromString(bypass, &value, *moduleSide(capitalised));
     EXPECT_EQ(value, 0);
     EXPECT_EQ(parameters.GetParameterValueFromString("1", &value, *moduleSide(noise)), -20002);
+    for (const char* numberless : {"", "garbage", "-", "e5"}) {
+        HostString typed(numberless);
+        EXPECT_EQ(parameters.GetParameterValueFromString("2", &value, *moduleSide(typed)), -20002) << numberless;
+    }
     for (const auto& [room, shown] : {std::pair(4, "Squ"), {0, ""}, {-1, ""}}) {
         parameters.GetParameterValueString("1", moduleSide(text), room);
         EXPECT_EQ(text.text, shown);

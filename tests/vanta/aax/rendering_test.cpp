@@ -25,7 +25,7 @@ TEST(AAXRendering, ProcessesOrBypassesTheHostsRealChannels) {
         aax.controller.outputStem = c.out;
         aax.parameters().SetParameterNormalizedValue("MasterBypassID", c.bypassed);
         EXPECT_EQ(aax.renderConstants(2500), c.result) << &c - cases;
-        EXPECT_EQ(aax.client.calls.empty(), c.bypassed);
+        EXPECT_FALSE(aax.client.calls.empty()) << "it runs also when bypassed";
     }
 }
 

@@ -58,6 +58,8 @@ TEST_F(Plugin, ConvertsValuesToTextAndBack) {
     EXPECT_EQ(text(GainClient::steps, 1e300), "10 °");
     EXPECT_EQ(text(GainClient::shape, NAN), "Sine");
     EXPECT_EQ(parse(GainClient::shape, "Noise"), std::nullopt);
+    for (const char* numberless : {"", "garbage", "-", "e5"})
+        EXPECT_EQ(parse(GainClient::gain, numberless), std::nullopt) << numberless;
     EXPECT_EQ(parse(GainClient::paramCount, "1"), std::nullopt);
 }
 

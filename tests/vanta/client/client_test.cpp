@@ -1,3 +1,4 @@
+#include "tests/support/heap_counter.h"
 #include "tests/support/test_clients.h"
 #include "vanta/client/audio_driver.h"
 #include "vanta/client/state_stream.h"
@@ -160,8 +161,8 @@ TEST_F(Driver, ServesTheChannelsThatTheHostReallyHas) {
         Frame output;
     } cases[] = {
         {2, 3, RenderMode::replace, {1, -2, 0}},    {0, 1, RenderMode::replace, {0, 9, 9}},
-        {2, 3, RenderMode::accumulate, {10, 7, 9}}, {2, 2, RenderMode::bypass, {1, 2, 9}},
-        {1, 2, RenderMode::bypass, {1, 0, 9}},
+        {2, 3, RenderMode::accumulate, {10, 7, 9}}, {2, 2, RenderMode::bypass, {0, 0, 9}},
+        {1, 2, RenderMode::bypass, {0, 0, 9}},
     };
     const double samples[] = {1, 2};
     const double* inputs[] = {&samples[0], &samples[1]};
@@ -172,6 +173,54 @@ TEST_F(Driver, ServesTheChannelsThatTheHostReallyHas) {
         driver.process<double>({inputs, c.hostInputs}, {outputs, c.hostOutputs}, 1, {}, c.mode);
         EXPECT_EQ(frame, c.output);
     }
+}
+
+TEST_F(Driver, BypassesAsLateAsTheClientReportsAndWithoutStaleSamples) {
+    constexpr int frames = 60;
+    constexpr int latency = GainClient::latency;
+    const Samples left = ramp(frames, 1), right = ramp(frames, 101);
+    // Pieces as hosts send them, some longer than the driver's blocks of 16.
+    const struct {
+        int first, frames;
+        RenderMode mode;
+    } pieces[] = {{0, 20, RenderMode::replace},
+                  {20, 3, RenderMode::bypass},
+                  {23, 27, RenderMode::bypass},
+                  {50, 10, RenderMode::replace}};
+    for (const int numInputs : {2, 1}) {
+        const float* inputs[] = {left.data(), numInputs == 2 ? right.data() : left.data()};
+        Samples outLeft(frames), outRight(frames);
+        float* outputs[] = {outLeft.data(), outRight.data()};
+        driver.configure(48000, 16, {numInputs, 2});
+        client->calls.clear();
+        const int heapCalls = countHeapCalls([&] {
+            for (const auto& piece : pieces)
+                driver.process<float>({inputs, numInputs, piece.first}, {outputs, 2, piece.first},
+                                      piece.frames, {}, piece.mode);
+        });
+        EXPECT_EQ(heapCalls, 0);
+
+        for (int i = 0; i < frames; ++i) {
+            const bool bypassed = i >= 20 && i < 50;
+            const float expectedLeft = bypassed ? left[std::size_t(i - latency)] : left[std::size_t(i)];
+            const float expectedRight = !bypassed        ? -inputs[1][i]
+                                        : numInputs == 2 ? right[std::size_t(i - latency)]
+                                                         : 0;
+            ASSERT_EQ(std::pair(outLeft[std::size_t(i)], outRight[std::size_t(i)]),
+                      std::pair(expectedLeft, expectedRight))
+                << numInputs << " inputs, frame " << i;
+        }
+        const std::vector<int> calls = framesOfCalls(*client);
+        EXPECT_EQ(std::accumulate(calls.begin(), calls.end(), 0), frames) << "the client runs throughout";
+    }
+
+    driver.configure(48000, 16, {2, 2});
+    const float* inputs[] = {left.data(), right.data()};
+    Samples outLeft(frames), outRight(frames);
+    float* outputs[] = {outLeft.data(), outRight.data()};
+    driver.process<float>({inputs, 2}, {outputs, 2}, 10, {}, RenderMode::bypass);
+    EXPECT_EQ(Samples(outLeft.begin(), outLeft.begin() + 10), (Samples{0, 0, 0, 0, 0, 0, 0, 1, 2, 3}))
+        << "a reset empties the delay";
 }
 
 TEST_F(Driver, TakesInterleavedPiecesAndNullChannels) {

@@ -191,9 +191,11 @@ TEST(FLRendering, ProcessesInterleavedFramesOrPassesThemWhenDisabled) {
     EXPECT_EQ(synth.render({5, 5, 5, 5}), (Samples{1, -1, 1, -1}));
     effect.send(PluginMessage(11), 0);
     synth.send(PluginMessage(11), 0);
-    EXPECT_EQ(effect.render({1, 2, 3, 4}), (Samples{1, 2, 3, 4}));
+    // As late as the client's own output, which is reported as 7 frames, and from what it had before.
+    EXPECT_EQ(effect.render({11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}),
+              (Samples{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 11, 12, 13, 14}));
     EXPECT_EQ(synth.render({5, 5}), (Samples{0, 0}));
-    EXPECT_EQ(effect.client.calls.size(), 1U);
+    EXPECT_EQ(effect.client.calls.size(), 2U) << "it runs also when disabled";
 }
 
 TEST(FLRendering, ResetsOncePerChangeAndNeverExceedsWhatItAnnounced) {

@@ -90,6 +90,10 @@ TEST(VST2Parameters, TravelNormalized) {
     EXPECT_EQ(hosted.plugin.param(GainClient::gain).getPlain(), 0.5);
     EXPECT_EQ(hosted.send(effString2Parameter, "0.75 or so", GainClient::gain), 1);
     EXPECT_EQ(hosted.parameter(GainClient::gain), 0.75f);
+    for (const char* refused : {"", "garbage", "-", "e5", "nan"}) {
+        EXPECT_EQ(hosted.send(effString2Parameter, refused, GainClient::gain), 0) << refused;
+        EXPECT_EQ(hosted.parameter(GainClient::gain), 0.75f) << refused;
+    }
     EXPECT_EQ(hosted.dispatch(effCanBeAutomated, GainClient::steps), 0);
     for (const int index : {-1, 5}) {
         hosted.setParameter(index, 1);

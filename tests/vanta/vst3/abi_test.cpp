@@ -139,7 +139,8 @@ TEST_F(Vst3InstanceAbi, Component) {
     component.call(4);
     EXPECT_EQ(plugin.host.references(), 1);
     component.call(3, plugin.host.context());
-    EXPECT_EQ(plugin.host.references(), 2);
+    // The application and the handler, and the run loop where a timer runs on it.
+    EXPECT_EQ(plugin.host.references(), 2 + int(plugin.host.timers.size()));
 
     BusInfo bus = {};
     MemoryStream stream;

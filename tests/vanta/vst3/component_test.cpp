@@ -145,6 +145,27 @@ TEST(Vst3State, ARefusedOneChangesNothing) {
     }
 }
 
+TEST(Vst3State, AStreamThatDoesNotCountStillCarriesItButNotWhenShort) {
+    const State state = editedState();
+    Hosted<MidiClient> plugin;
+    MemoryStream in(state), out;
+    in.reportsCounts = out.reportsCounts = false;
+    EXPECT_EQ(plugin.component->setState(&in), Result::ok);
+    EXPECT_EQ(std::tuple(plugin.value(bypass), plugin.value(program), plugin.client.note),
+              std::tuple(1, 0.5, "edited"));
+    EXPECT_EQ(plugin.component->getState(&out), Result::ok);
+    EXPECT_EQ(out.bytes, state);
+
+    Hosted<MidiClient> fresh;
+    const State before = fresh.saveState();
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(2), state.size() - 1}) {
+        MemoryStream shortened(State(state.begin(), state.begin() + std::ptrdiff_t(size)));
+        shortened.reportsCounts = false;
+        EXPECT_EQ(fresh.component->setState(&shortened), Result::no) << size;
+        EXPECT_EQ(fresh.saveState(), before) << size;
+    }
+}
+
 TEST(Vst3State, AStreamThatFillsUpIsAFailure) {
     Hosted<GainClient> plugin;
     for (const int capacity : {0, 1, 2, int(plugin.saveState().size()) - 1}) {

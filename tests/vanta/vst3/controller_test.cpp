@@ -1,6 +1,7 @@
 #include "tests/vanta/vst3/hosted.h"
 
 #include <cmath>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -56,6 +57,13 @@ TEST(Vst3Parameters, ConvertToAndFromText) {
         EXPECT_EQ(read, c.readsBack ? c.value : -1);
     }
 
+    for (const char16_t* numberless : {u"", u"garbage", u"-", u"e5"}) {
+        for (const ParamID id : {ParamID(GainClient::gain), firstController}) {
+            EXPECT_EQ(plugin.controller->getParamValueByString(id, numberless, read = -1), Result::no);
+            EXPECT_EQ(read, -1);
+        }
+    }
+
     const std::vector<char16_t> unterminated(128, u'x');
     for (const ParamID id : {ParamID(GainClient::shape), firstController})
         EXPECT_EQ(plugin.controller->getParamValueByString(id, unterminated.data(), read), Result::no);
@@ -107,6 +115,70 @@ TEST(Vst3Parameters, TheProgramOfAPluginWithoutPresetsIsNone) {
     EXPECT_EQ(plugin.value(program), 0);
     plugin.controller->getParamStringByValue(program, 1, text);
     EXPECT_EQ(toUtf8(text), "None");
+}
+
+TEST(Vst3Programs, TheHostHearsOfTheNewValuesLaterOnItsMainThreadWhereverTheProgramCame) {
+    const auto fromController = [](Hosted<GainClient>& plugin) {
+        EXPECT_EQ(plugin.controller->setParamNormalized(program, 0.5), Result::ok);
+    };
+    const auto fromAudioThread = [](Hosted<GainClient>& plugin) {
+        plugin.start(48000, 64);
+        plugin.host.restarts.clear(); // for the latency
+        std::thread([&] { plugin.play(64, {{program, {{10, 0.5}}}}); }).join();
+    };
+    for (const auto& select : {+fromController, +fromAudioThread}) {
+        Hosted<GainClient> plugin;
+        select(plugin);
+        EXPECT_TRUE(plugin.host.restarts.empty()) << "not from inside the host's own call";
+        std::vector<double> seen;
+        const std::thread::id mainThread = std::this_thread::get_id();
+        plugin.host.onRestart = [&] {
+            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+            seen.push_back(plugin.value(GainClient::gain));
+        };
+        plugin.host.idle();
+        EXPECT_EQ(plugin.host.restarts, std::vector{4});
+        EXPECT_EQ(seen, std::vector{1.0}) << "the gain of the preset \"Loud\"";
+        plugin.host.idle();
+        EXPECT_EQ(plugin.host.restarts.size(), 1u) << "once for each change";
+    }
+}
+
+TEST(Vst3Programs, AHostWithoutATimerHearsOfThemAtItsNextCallThatStoresOrSaves) {
+    if (thisPlatform.backend == GraphicsBackend::win32)
+        GTEST_SKIP() << "Windows has timers of its own";
+    Hosted<GainClient> plugin;
+    plugin.host.lendsRunLoop = false;
+    plugin.controller->setComponentHandler(&plugin.host);
+    ASSERT_TRUE(plugin.host.timers.empty());
+    std::vector<double> seen;
+    plugin.host.onRestart = [&] { seen.push_back(plugin.value(GainClient::gain)); };
+
+    EXPECT_EQ(plugin.controller->setParamNormalized(program, 0.5), Result::ok);
+    EXPECT_EQ(plugin.controller->setParamNormalized(program, 0.5), Result::ok);
+    EXPECT_TRUE(seen.empty()) << "not from inside a selection";
+    plugin.saveState();
+    EXPECT_EQ(seen, std::vector{1.0}) << "\"Loud\", before it is saved";
+
+    EXPECT_EQ(plugin.controller->setParamNormalized(program, 1), Result::ok);
+    EXPECT_EQ(plugin.controller->setParamNormalized(GainClient::gain, 0.3), Result::ok);
+    EXPECT_EQ(seen, (std::vector{1.0, 0.5})) << "\"Off\" has the default gain, before the host's own value";
+    EXPECT_EQ(plugin.value(GainClient::gain), 0.3);
+    EXPECT_EQ(plugin.host.restarts, (std::vector{4, 4}));
+}
+
+TEST(Vst3Programs, NoHostIsCalledAfterTheHandlerOrTheInstanceHasGone) {
+    Hosted<GainClient> plugin;
+    EXPECT_EQ(plugin.controller->setParamNormalized(program, 0.5), Result::ok);
+    EXPECT_EQ(plugin.controller->setComponentHandler(nullptr), Result::ok);
+    plugin.host.idle();
+    EXPECT_TRUE(plugin.host.restarts.empty());
+    EXPECT_EQ(plugin.controller->setComponentHandler(&plugin.host), Result::ok);
+    EXPECT_EQ(plugin.component->terminate(), Result::ok);
+    plugin.host.idle();
+    EXPECT_TRUE(plugin.host.restarts.empty());
+    EXPECT_TRUE(plugin.host.timers.empty()) << "every timer is given back";
+    EXPECT_EQ(plugin.component->initialize(plugin.host.context()), Result::ok);
 }
 
 TEST(Vst3Parameters, AGestureReachesTheHandlerIfThereIsOne) {

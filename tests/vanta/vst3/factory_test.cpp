@@ -100,7 +100,7 @@ TEST(Vst3Factory, AnInstanceLivesExactlyAsLongAsItsReferences) {
     for (Host* each : {&other, &other, &host}) {
         controller->initialize(each->context());
         controller->setComponentHandler(each);
-        EXPECT_EQ(each->references(), 2);
+        EXPECT_EQ(each->references(), 2 + int(each->timers.size())) << "and the run loop of a timer";
     }
     EXPECT_EQ(other.references(), 0);
     EXPECT_EQ(controller->release(), 0u);

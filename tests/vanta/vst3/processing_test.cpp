@@ -2,6 +2,7 @@
 #include "tests/vanta/vst3/hosted.h"
 
 #include <cmath>
+#include <numeric>
 #include <thread>
 
 namespace testing_support {
@@ -44,16 +45,20 @@ TEST(Vst3Automation, RampsThroughThePointsFromSubBlockToSubBlock) {
     }
 }
 
-TEST(Vst3Automation, TheBypassCopiesTheInputFromTheSubBlockWhereItsRampPassesHalf) {
+TEST(Vst3Automation, TheBypassCopiesTheInputAsLateAsTheClientFromTheSubBlockWhereItsRampPassesHalf) {
     Hosted<GainClient> plugin;
     plugin.start(48000, 128);
-    std::vector<float> input(100, 0.5f), left(100, 9), right(100, 9);
+    std::vector<float> input(100), left(100, 9), right(100, 9);
+    std::iota(input.begin(), input.end(), 1.0f);
     plugin.process(
         Block({input.data()}, {left.data(), right.data()}, 100, {{bypass, {{50, 0.7}}}, {gain, {{0, 1}}}}));
-    for (std::size_t frame = 0; frame < 100; ++frame)
+    for (std::size_t frame = 0; frame < 100; ++frame) {
+        const float in = input[frame];
         ASSERT_EQ(std::pair(left[frame], right[frame]),
-                  frame < 64 ? std::pair(1.0f, -1.0f) : std::pair(0.5f, 0.0f))
+                  frame < 64 ? std::pair(2 * in, -2 * in)
+                             : std::pair(input[frame - GainClient::latency], 0.0f))
             << frame;
+    }
     EXPECT_EQ(plugin.value(bypass), 1);
 }
 
