@@ -60,7 +60,7 @@ public:
     bool onKeyDown(vanta::Key key) override;
     void onAnimate(double /*dt*/, double /*time*/) override { followParameter(); }
     void onDrawRaw(vanta::ImageRef<vanta::RGBA> rawMap, vanta::DirtyRects dirtyRects) override;
-    void onStopDraw() override { resizedAtlas_ = {}; }
+    void onStopDraw() override;
 
 private:
     void select(int mode);
