@@ -150,7 +150,9 @@ TEST_F(GlobalHint, GivesWayToAnErrorForItsTime) {
     EXPECT_TRUE(shows("No such file", hint.errorColor, 1.25));
     EXPECT_TRUE(shows("Voices = 5", hint.textColor, 0.25));
 
-    hint.displayErrorMessage(std::string(256, '.') + "cut off", 1000);
+    std::string tooLong(256, '.');
+    tooLong += "cut off"; // Not `+`, in which g++ 12 sees an overrun that is not there.
+    hint.displayErrorMessage(tooLong, 1000);
     EXPECT_TRUE(shows(std::string(256, '.'), hint.errorColor));
 }
 
