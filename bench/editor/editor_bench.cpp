@@ -33,6 +33,20 @@ void openBesideAnother(benchmark::State& state) {
     openToFirstPicture(state);
 }
 
+/// An editor that was open before, at the same size: closing has freed all that only the picture needs.
+void reopenToFirstPicture(benchmark::State& state) {
+    QuorelStage stage;
+    stage.setScale(scaleOf(state));
+    stage.frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        stage.close();
+        state.ResumeTiming();
+        stage.open();
+        stage.frame();
+    }
+}
+
 /// Repeats `change` and a frame.
 template <class Change>
 void drawAfter(benchmark::State& state, QuorelStage& stage, Change change) {
@@ -91,6 +105,7 @@ void atTwoScales(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(openToFirstPicture)->Apply(atTwoScales);
 BENCHMARK(openBesideAnother)->Apply(atTwoScales);
+BENCHMARK(reopenToFirstPicture)->Apply(atTwoScales);
 BENCHMARK(fullFrame)->Apply(atTwoScales);
 BENCHMARK(frameAfterPanning)->Apply(atTwoScales);
 BENCHMARK(frameAfterModeChange)->Apply(atTwoScales);

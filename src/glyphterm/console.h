@@ -73,6 +73,8 @@ public:
     /// The part of the output that the next `render` will write.
     vanta::box2i getUpdateRect() { return renderer_.getUpdateRect(screen_); }
     void render() { renderer_.render(screen_); }
+    /// Until the next render, which draws everything again.
+    void releaseBuffers() { renderer_.releaseBuffers(); }
     /// The column and the row shown at a pixel of the output, if any.
     std::optional<vanta::vec2i> cellAt(vanta::vec2i pixel) const { return renderer_.layout().cellAt(pixel); }
 

@@ -59,6 +59,14 @@ void Renderer::render(const Screen& screen) {
     outputStale_ = false;
 }
 
+void Renderer::releaseBuffers() {
+    back_ = {};
+    glow_ = {};
+    effects_ = {};
+    allStale_ = true;
+    outputStale_ = true;
+}
+
 void Renderer::recomputeLayout(const Screen& screen) {
     const Layout layout = Layout::fit({output_.width, output_.height}, screen.size, options_);
     const int margin = options_.outerColor % paletteSize;

@@ -30,6 +30,8 @@ public:
 
     vanta::box2i getUpdateRect(const Screen& screen);
     void render(const Screen& screen);
+    /// Frees the buffers, and forgets the output: the next render draws everything. The layout stays.
+    void releaseBuffers();
 
 private:
     /// What a render has to do again, in output pixels.

@@ -17,11 +17,7 @@ constexpr bool within(int value, int limit) {
 } // namespace
 
 PixelBlock resizeBlock(PixelBlock& block, std::size_t size) {
-    std::uint8_t* const old = block.release();
-    PixelBlock resized(static_cast<std::uint8_t*>(std::realloc(old, std::max<std::size_t>(size, 1))));
-    if (!resized)
-        block.reset(old);
-    return resized;
+    return vanta::reallocateDense(block, size);
 }
 
 std::optional<PixelStorage> allocatePixelStorage(PixelBlock existing, PixelType type, int layers, int width,

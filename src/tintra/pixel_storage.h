@@ -4,7 +4,7 @@
 #include "vanta/core/memory.h"
 
 #include <cstddef>
-#include <cstdlib>
+#include <cstdint>
 #include <optional>
 
 namespace tintra {
@@ -13,22 +13,25 @@ constexpr int maxImageSide = 16'777'216;
 constexpr int maxImageLayers = 4'194'303;
 constexpr std::int64_t maxImageBytes = std::int64_t(1) << 35;
 
-/// An array from `malloc`. Files dictate the sizes here, so a failed allocation is an error of the image
-/// (a null block), not the end of the process as it is for the framework's containers.
+/// An array of the heap, or of pages of its own when it is large. Files dictate the sizes here, so a failed
+/// allocation is an error of the image (a null block), not the end of the process as it is for the
+/// framework's containers.
 template <class T>
 using Block = vanta::HeapBlock<T>;
 using PixelBlock = Block<std::uint8_t>;
 
 template <class T = std::uint8_t>
-Block<T> allocateBlock(std::size_t count) {
-    const std::size_t size = count == 0 ? 1 : count * sizeof(T);
-    return Block<T>(static_cast<T*>(vanta::adviseDenseUse(std::malloc(size), size)));
+Block<T> allocateBlock(std::size_t count, bool zeroed = false) {
+    if (count > SIZE_MAX / sizeof(T))
+        return nullptr;
+    vanta::HeapBlock<std::uint8_t> block = vanta::allocateDense(count * sizeof(T), zeroed);
+    const vanta::Free free = block.get_deleter();
+    return Block<T>(reinterpret_cast<T*>(block.release()), free);
 }
 
 template <class T = std::uint8_t>
 Block<T> allocateZeroedBlock(std::size_t count) {
-    void* const block = std::calloc(count == 0 ? 1 : count, sizeof(T));
-    return Block<T>(static_cast<T*>(vanta::adviseDenseUse(block, count * sizeof(T))));
+    return allocateBlock<T>(count, true);
 }
 
 /// Moves the content of `block` into a block of `size` bytes. On failure: null, and `block` is as it was.

@@ -80,6 +80,12 @@ void EditorHarness::open() {
     });
 }
 
+void EditorHarness::close() {
+    editor_.closeUI();
+    buffer_ = {};
+    screen_ = {};
+}
+
 void EditorHarness::tick(double seconds) {
     time_ += seconds;
     listener_->onAnimate(seconds, time_);

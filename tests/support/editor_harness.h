@@ -31,7 +31,8 @@ public:
     bool parentWasResized = false; ///< What the last resize asked of the window.
 
     void open();
-    void close() { editor_.closeUI(); }
+    /// And the screen goes blank.
+    void close();
     /// As a host does it.
     bool resize(int width, int height) { return editor_.nativeWindowResize({width, height}); }
     IWindowListener& listener() { return *listener_; }

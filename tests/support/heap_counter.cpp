@@ -1,5 +1,7 @@
 #include "tests/support/heap_counter.h"
 
+#include "vanta/core/memory.h"
+
 #include <atomic>
 #include <malloc.h>
 
@@ -79,9 +81,9 @@ int countHeapCalls(vanta::FunctionRef<void()> action) {
 
 std::size_t liveHeapBytes() {
 #if defined(QUOREL_SANITIZED)
-    return __sanitizer_get_current_allocated_bytes();
+    return __sanitizer_get_current_allocated_bytes() + vanta::densePagesInUse();
 #else
-    return liveBytes;
+    return liveBytes + vanta::densePagesInUse();
 #endif
 }
 

@@ -20,6 +20,7 @@ public:
 
     bool contains(int /*x*/, int /*y*/) const override { return false; }
     void onDrawRaw(vanta::ImageRef<vanta::RGBA> rawMap, vanta::DirtyRects dirtyRects) override;
+    void onStopDraw() override { resized_ = {}; }
 
 private:
     void invalidate();

@@ -126,6 +126,12 @@ void UICorvexConsole::markChangesDirty() {
         setDirty(changed);
 }
 
+void UICorvexConsole::onStopDraw() {
+    const ScopedLock lock(lock_);
+    UIBufferedElementRaw::onStopDraw();
+    console_.releaseBuffers();
+}
+
 void UICorvexConsole::onDrawBufferedRaw(ImageRef<RGBA> rawMap, ImageRef<L8> opacity) {
     const ScopedLock lock(lock_);
     console_.setOutput({rawMap.pixels, rawMap.w, rawMap.h, rawMap.pitch});

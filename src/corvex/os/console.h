@@ -31,6 +31,8 @@ public:
 
 private:
     void onDrawBufferedRaw(vanta::ImageRef<vanta::RGBA> rawMap, vanta::ImageRef<vanta::L8> opacity) override;
+    /// The buffers, and the renderer's.
+    void onStopDraw() override;
 
     void setOpen(bool open);
     void place();

@@ -52,14 +52,21 @@ BackgroundPictures backgroundPictures() {
 
 std::shared_ptr<EditorArt> EditorArt::shared() {
     static SharedSlot<EditorArt> slot;
-    return slot.obtain([] { return std::make_shared<EditorArt>(); });
+    return slot.obtain([] {
+        return std::shared_ptr<EditorArt>(mallocNew<EditorArt>().release(), [](EditorArt* art) {
+            DestroyFree{}(art);
+            returnFreeHeapPages();
+        });
+    });
 }
 
 void EditorArt::Decoder::operator()(int index, int /*threadIndex*/) const {
     loaders[index](art);
 }
 
-EditorArt::EditorArt() : workers_(mallocNew<ThreadPool>(0, maxWorkers)) {
+EditorArt::EditorArt()
+    : fontSemibold(assets::fontSemibold()), fontBold(assets::fontBold()),
+      workers_(mallocNew<ThreadPool>(0, maxWorkers)) {
     workers_->parallelForAsync(int(std::size(loaders)), decoder_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vanta/core/thread_pool.h"
+#include "vanta/graphics/font.h"
 #include "vanta/graphics/owned_image.h"
 #include "vanta/pbrwidgets/knob_image.h"
 #include "vanta/pbrwidgets/pbr_background_gui.h"
@@ -10,10 +11,11 @@ namespace quorel {
 /// The pictures under all the widgets.
 vanta::BackgroundPictures backgroundPictures();
 
-/// The decoded pictures that the editor's widgets borrow.
+/// The decoded pictures and the fonts that the editor's widgets borrow.
 class EditorArt {
 public:
-    /// The one copy that all editors of the process use: a mix may have dozens of them.
+    /// The one copy that all editors of the process use: a mix may have dozens of them. It goes with the last
+    /// editor, and the heap then gives back its free pages: most of what the editors allocated.
     static std::shared_ptr<EditorArt> shared();
 
     /// Starts to decode on workers of its own, so that the editor's background can be decoded meanwhile.
@@ -34,6 +36,10 @@ public:
 
     vanta::OwnedImage<vanta::RGBA> modeAtlas;     ///< Straight alpha.
     vanta::OwnedImage<vanta::RGBA> rawLayerImage; ///< Premultiplied.
+
+    /// With the glyphs that any editor has drawn.
+    vanta::Font fontSemibold;
+    vanta::Font fontBold;
 
 private:
     struct Decoder {

@@ -28,8 +28,7 @@ constexpr UIColorCorrection::Matrix lookDisabled{
 
 QuorelGUI::QuorelGUI(Client& client)
     : PBRBackgroundGUI(SizeConstraints::discreteScales(designSize, scales), backgroundPictures()),
-      client_(client), fontSemibold_(assets::fontSemibold()), fontBold_(assets::fontBold()),
-      enabled_(client.param(paramEnabled)), panMode_(client.param(paramPanMode)) {
+      client_(client), enabled_(client.param(paramEnabled)), panMode_(client.param(paramPanMode)) {
     art->finishDecoding();
     lightScene();
     addPanelsAndControls();

@@ -55,8 +55,6 @@ private:
     void moveWidgetsForMode(PanMode mode);
 
     vanta::Client& client_;
-    vanta::Font fontSemibold_;
-    vanta::Font fontBold_;
     vanta::WrenSupport scripts_{context()};
 
     // The tree owns the widgets.

@@ -60,8 +60,8 @@ void QuorelGUI::addPanelsAndControls() {
     for (const auto& [id, parameter] : widgets::knobs)
         modeDependent_.pushBack(&add<UIImageKnob>(id, *art->imgKnob, client_.param(parameter)));
 
-    auto& law =
-        add<UIDropdown>("lawDropdown", fontBold_, client_.param<EnumParameter>(paramPanLaw), PAN_LAW_LABELS);
+    auto& law = add<UIDropdown>("lawDropdown", art->fontBold, client_.param<EnumParameter>(paramPanLaw),
+                                PAN_LAW_LABELS);
     law.setZOrder(dropdownZ);
     modeDependent_.pushBack(&law);
     texts_.pushBack({&law.textSizePx, dropdownTextSize});
@@ -69,7 +69,7 @@ void QuorelGUI::addPanelsAndControls() {
 
 void QuorelGUI::addLabels() {
     const auto addLabel = [this](std::string_view id, auto& content, float textSize) {
-        auto& label = add<UIRawValueLabel>(id, fontBold_, content);
+        auto& label = add<UIRawValueLabel>(id, art->fontBold, content);
         modeDependent_.pushBack(&label);
         texts_.pushBack({&label.fontSizePx, textSize});
     };
@@ -84,7 +84,7 @@ void QuorelGUI::addModeSelection() {
     add<UIQuorelModeArrow>("modeUp", *art->imgArrowUp, mode, +1);
     add<UIQuorelModeArrow>("modeDown", *art->imgArrowDown, mode, -1);
 
-    modeMenu_ = &add<UIModeMenu>("modeMenu", mode, art->modeAtlas, fontBold_, fontSemibold_);
+    modeMenu_ = &add<UIModeMenu>("modeMenu", mode, art->modeAtlas, art->fontBold, art->fontSemibold);
     modeMenu_->setZOrder(menuZ);
     texts_.pushBack({&modeMenu_->fontSizePx, menuTextSize});
     modeMenu_->cross = &add<UIQuorelCross>("cross", *modeMenu_);

@@ -21,6 +21,7 @@ public:
     void onStopDrag() override;
     void onDrawPBR(vanta::ImageRef<vanta::RGBA> diffuseMap, vanta::ImageRef<vanta::L16> depthMap,
                    vanta::ImageRef<vanta::RGBA> materialMap, vanta::DirtyRects dirtyRects) override;
+    void onStopDraw() override { picture_.release(); }
 
 private:
     corvex::LitPicture picture_;

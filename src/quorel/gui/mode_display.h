@@ -28,6 +28,7 @@ public:
     void onBeginDrag() override { setDirtyWhole(); }
     void onStopDrag() override;
     void onDrawRaw(vanta::ImageRef<vanta::RGBA> rawMap, vanta::DirtyRects dirtyRects) override;
+    void onStopDraw() override { modeImage_ = {}; }
 
 private:
     void updateModeImage(int mode);

@@ -63,6 +63,7 @@ public:
     bool onKeyDown(vanta::Key key) override;
     void onAnimate(double /*dt*/, double /*time*/) override { followParameter(); }
     void onDrawRaw(vanta::ImageRef<vanta::RGBA> rawMap, vanta::DirtyRects dirtyRects) override;
+    void onStopDraw() override;
 
 private:
     void select(int mode);

@@ -32,6 +32,12 @@ void UIModeMenu::onDrawRaw(ImageRef<RGBA> rawMap, DirtyRects dirtyRects) {
     }
 }
 
+void UIModeMenu::onStopDraw() {
+    resizedAtlas_ = {};
+    canvas_ = {};
+    glowCanvas_ = {};
+}
+
 void UIModeMenu::lazyResize(vec2i tileSize) {
     if (resizedAtlas_.hasSize(atlas::columns * tileSize.x, atlas::rows * tileSize.y))
         return;

@@ -3,6 +3,7 @@
 #include "vanta/core/fatal.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -10,6 +11,8 @@ namespace vanta {
 namespace {
 
 constexpr const char* outOfMemory = "out of memory";
+
+constinit std::atomic<std::size_t> densePages = 0;
 
 /// Stands right in front of an aligned block.
 struct BlockHeader {
@@ -66,6 +69,49 @@ void* alignedReallocImpl(void* block, std::size_t size, std::size_t alignment) {
 
 void alignedFree(void* block, std::size_t alignment) {
     std::free(block && alignment != 1 ? headerOf(block).raw : block);
+}
+
+void Free::operator()(void* block) const {
+    if (mappedBytes != 0) {
+        unmapPages(block, mappedBytes);
+        densePages -= mappedBytes;
+    } else
+        std::free(block);
+}
+
+HeapBlock<std::uint8_t> allocateDense(std::size_t size, bool zeroed) {
+    size = std::max<std::size_t>(size, 1);
+    if (size >= ownPagesFrom) {
+        if (void* const pages = mapPages(size)) {
+            densePages += size;
+            return HeapBlock<std::uint8_t>(static_cast<std::uint8_t*>(pages), Free{size});
+        }
+    }
+    return HeapBlock<std::uint8_t>(
+        static_cast<std::uint8_t*>(zeroed ? std::calloc(size, 1) : std::malloc(size)));
+}
+
+std::size_t densePagesInUse() {
+    return densePages;
+}
+
+HeapBlock<std::uint8_t> reallocateDense(HeapBlock<std::uint8_t>& block, std::size_t size) {
+    const std::size_t mapped = block.get_deleter().mappedBytes;
+    // A heap block does not tell its size, so it stays on the heap.
+    if (mapped == 0 && block) {
+        std::uint8_t* const old = block.release();
+        HeapBlock<std::uint8_t> resized(
+            static_cast<std::uint8_t*>(std::realloc(old, std::max<std::size_t>(size, 1))));
+        if (!resized)
+            block.reset(old);
+        return resized;
+    }
+    HeapBlock<std::uint8_t> resized = allocateDense(size);
+    if (resized && block)
+        std::memcpy(resized.get(), block.get(), std::min(size, mapped));
+    if (resized)
+        block.reset();
+    return resized;
 }
 
 } // namespace vanta

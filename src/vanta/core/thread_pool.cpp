@@ -2,15 +2,24 @@
 
 namespace vanta {
 
-ThreadPool::ThreadPool(int numThreads, int maxThreads, std::size_t stackSize) {
-    int workers = numThreads > 0 ? numThreads : processorCount();
+ThreadPool::ThreadPool(int numThreads, int maxThreads, std::size_t stackSize) : stackSize_(stackSize) {
+    numThreads_ = numThreads > 0 ? numThreads : processorCount();
     if (maxThreads > 0)
-        workers = std::min(workers, maxThreads);
-    for (int index = 0; index < workers; ++index)
-        threads_.pushBack(Thread([this, index] { work(index); }, stackSize));
+        numThreads_ = std::min(numThreads_, maxThreads);
+    startWorkers();
 }
 
 ThreadPool::~ThreadPool() {
+    stopWorkers();
+}
+
+void ThreadPool::startWorkers() {
+    stop_ = false;
+    for (int index = 0; index < numThreads_; ++index)
+        threads_.pushBack(Thread([this, index] { work(index); }, stackSize_));
+}
+
+void ThreadPool::stopWorkers() {
     {
         const ScopedLock lock(lock_);
         stop_ = true;
@@ -29,6 +38,8 @@ void ThreadPool::parallelFor(int count, Job job) {
 void ThreadPool::parallelForAsync(int count, Job job) {
     if (count <= 0)
         return;
+    if (threads_.empty())
+        startWorkers();
     {
         const ScopedLock lock(lock_);
         job_ = job;
@@ -36,7 +47,7 @@ void ThreadPool::parallelForAsync(int count, Job job) {
         nextIndex_ = 0;
         completed_ = 0;
     }
-    if (count >= numThreads())
+    if (count >= numThreads_)
         return workCondition_.broadcast();
     for (int woken = 0; woken < count; ++woken)
         workCondition_.signal();

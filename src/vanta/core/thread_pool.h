@@ -27,9 +27,15 @@ public:
     void parallelForAsync(int count, Job job);
     void waitForCompletion();
 
-    int numThreads() const { return int(threads_.size()); }
+    /// Lets the current loop finish and ends the workers, which the next loop starts again. An idle thread
+    /// still holds its stack, and the C heap keeps an arena for each thread that lives. Not during a loop.
+    void stopWorkers();
+
+    /// Also while the workers are stopped.
+    int numThreads() const { return numThreads_; }
 
 private:
+    void startWorkers();
     void work(int threadIndex);
 
     UncheckedMutex lock_;
@@ -40,6 +46,8 @@ private:
     int nextIndex_ = 0;
     int completed_ = 0;
     bool stop_ = false;
+    int numThreads_ = 0;
+    std::size_t stackSize_ = 0;
     Vec<Thread> threads_;
 };
 

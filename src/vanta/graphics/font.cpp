@@ -101,6 +101,11 @@ ImageRef<const L8> Font::coverageOf(const CharacterPosition& character) const {
     return cache_.requestGlyph(character.glyph, character.box.width(), character.box.height());
 }
 
+std::pair<std::size_t, std::size_t> Font::cachedGlyphs() const {
+    const ScopedLock lock(cacheMutex_);
+    return {cache_.size(), cache_.heapBytes()};
+}
+
 void fillText(ImageRef<RGBA> image, const Font& font, std::string_view text, float sizePx,
               float letterSpacingPx, RGBA color, float x, float y, HorizontalAlignment horizontal,
               VerticalAlignment vertical) {

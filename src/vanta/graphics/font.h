@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace vanta {
 
@@ -55,6 +56,9 @@ public:
 
     /// The coverage of a laid-out character, as large as its box. The view lives as long as the font.
     ImageRef<const L8> coverageOf(const CharacterPosition& character) const;
+
+    /// How many glyphs are cached, and their bytes. Any thread.
+    std::pair<std::size_t, std::size_t> cachedGlyphs() const;
 
 private:
     Owned<stbtt_fontinfo> reader_;

@@ -13,6 +13,7 @@ ImageRef<const L8> GlyphCache::requestGlyph(const GlyphKey& key, int width, int 
     stbtt_MakeCodepointBitmapSubpixel(&font_, reinterpret_cast<unsigned char*>(coverage.pixels), width,
                                       height, int(coverage.pitch), key.scale, key.scale, key.xShift,
                                       key.yShift, int(key.codePoint));
+    heapBytes_ += glyph.heapBytes();
     glyphs_.insert(key, std::move(glyph));
     return coverage;
 }

@@ -28,10 +28,13 @@ public:
     ImageRef<const L8> requestGlyph(const GlyphKey& key, int width, int height);
 
     std::size_t size() const { return glyphs_.size(); }
+    /// Of all glyphs' coverage.
+    std::size_t heapBytes() const { return heapBytes_; }
 
 private:
     const stbtt_fontinfo& font_;
     BTree<GlyphKey, OwnedImage<L8>> glyphs_;
+    std::size_t heapBytes_ = 0;
 };
 
 } // namespace vanta

@@ -58,6 +58,14 @@ box2i Mipmap<Pixel>::generateNextLevel(Quality quality, const box2i& area, int i
     return impact;
 }
 
+template <class Pixel>
+std::size_t Mipmap<Pixel>::heapBytes() const {
+    std::size_t bytes = 0;
+    for (const OwnedImage<Pixel>& level : levels_)
+        bytes += level.heapBytes();
+    return bytes;
+}
+
 template class Mipmap<RGBA>;
 template class Mipmap<RGBA16>;
 template class Mipmap<L16>;

@@ -27,6 +27,8 @@ public:
     void size(int maxLevel, int width, int height);
 
     int levelCount() const { return int(levels_.size()); }
+    /// Of all levels.
+    std::size_t heapBytes() const;
 
     /// A level may be given margins, or be replaced by an image of the same size.
     OwnedImage<Pixel>& level(int index) { return levels_[index]; }

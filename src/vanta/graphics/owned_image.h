@@ -40,6 +40,8 @@ public:
     box2i bounds() const { return view_.bounds(); }
     bool empty() const { return view_.empty(); }
     bool hasSize(int width, int height) const { return view_.w == width && view_.h == height; }
+    /// The bytes of the block that `size` made, margins included; 0 for a decoder's, whose size is not told.
+    std::size_t heapBytes() const { return block_ ? blockBytes_ : 0; }
 
     ImageRef<Pixel> view() { return view_; }
     ImageRef<const Pixel> view() const { return view_; }

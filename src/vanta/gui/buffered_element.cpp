@@ -73,6 +73,11 @@ void UIBufferedElementRaw::onDrawRaw(ImageRef<RGBA> rawMap, DirtyRects dirtyRect
     blendInto(rawMap, *this, colorBuffer_, opacityBuffer_, dirtyRects);
 }
 
+void UIBufferedElementRaw::onStopDraw() {
+    colorBuffer_ = {};
+    opacityBuffer_ = {};
+}
+
 void UIBufferedElementPBR::onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap,
                                      ImageRef<RGBA> materialMap, DirtyRects dirtyRects) {
     const bool resized = followSize(*this, diffuseBuffer_, depthBuffer_, materialBuffer_,
@@ -90,6 +95,15 @@ void UIBufferedElementPBR::onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> de
     blendInto(diffuseMap, *this, diffuseBuffer_, diffuseOpacityBuffer_, dirtyRects);
     blendInto(materialMap, *this, materialBuffer_, materialOpacityBuffer_, dirtyRects);
     blendInto(depthMap, *this, depthBuffer_, depthOpacityBuffer_, dirtyRects);
+}
+
+void UIBufferedElementPBR::onStopDraw() {
+    diffuseBuffer_ = {};
+    depthBuffer_ = {};
+    materialBuffer_ = {};
+    diffuseOpacityBuffer_ = {};
+    depthOpacityBuffer_ = {};
+    materialOpacityBuffer_ = {};
 }
 
 } // namespace vanta

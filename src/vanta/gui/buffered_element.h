@@ -12,6 +12,8 @@ public:
     using UIElement::UIElement;
 
     void onDrawRaw(ImageRef<RGBA> rawMap, DirtyRects dirtyRects) override;
+    /// Frees the buffers: the next draw paints them anew.
+    void onStopDraw() override;
 
 protected:
     /// Paints the whole element, and its opacity, over transparent black.
@@ -33,6 +35,8 @@ public:
 
     void onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap, ImageRef<RGBA> materialMap,
                    DirtyRects dirtyRects) override;
+    /// Frees the buffers: the next draw paints them anew.
+    void onStopDraw() override;
 
 protected:
     /// Paints the whole element over transparent grey metal.

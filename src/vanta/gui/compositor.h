@@ -23,7 +23,8 @@ class ICompositor {
 public:
     virtual ~ICompositor() = default;
 
-    /// The UI's size and that of the largest area that `compositeTile` will be given.
+    /// The UI's size and that of the largest area that `compositeTile` will be given. Sizes of 0 free the
+    /// buffers.
     virtual void resizeBuffers(int width, int height, int areaMaxWidth, int areaMaxHeight) = 0;
 
     /// Writes the lit, opaque pixels of `areas`, which are disjoint and lie inside the maps, to the same

@@ -231,6 +231,13 @@ void UIElement::callStopDraw() {
         child->callStopDraw();
 }
 
+void UIElement::stopDrawing() {
+    if (std::exchange(wasDrawn_, false))
+        onStopDraw();
+    for (const Owned<UIElement>& child : children_)
+        child->stopDrawing();
+}
+
 std::optional<box2i> UIElement::beginRender(const box2i& map, DirtyRects areas) {
     const box2i crop = position_.intersection(map);
     localDirtyRects_.clear();

@@ -149,7 +149,8 @@ public:
     /// Draws a grey chequerboard unless overridden.
     virtual void onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap, ImageRef<RGBA> materialMap,
                            DirtyRects dirtyRects);
-    /// The element has drawn and is now hidden: the time to free its caches.
+    /// The element has drawn and is now hidden, or the window has closed: the time to free its caches. It is
+    /// drawn whole before it shows again.
     virtual void onStopDraw() {}
 
     /// In seconds, since the last tick and since the window opened.
@@ -171,6 +172,8 @@ public:
     /// Appends the visible elements of the subtree, parents first.
     void getDrawLists(Vec<UIElement*>& rawList, Vec<UIElement*>& pbrList);
     void callStopDraw();
+    /// Has every element of the subtree that has drawn free its caches, as when the window closes.
+    void stopDrawing();
     void renderRaw(ImageRef<RGBA> rawMap, DirtyRects areas);
     void renderPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap, ImageRef<RGBA> materialMap,
                    DirtyRects areas);

@@ -93,6 +93,18 @@ ImageRef<RGBA> FramePipeline::resize(vec2i windowSize, vec2i uiSize) {
     return windowBuffer_;
 }
 
+void FramePipeline::release() {
+    diffuseMap_ = {};
+    depthMap_ = {};
+    materialMap_ = {};
+    compositedBuffer_ = {};
+    renderedBuffer_ = {};
+    windowBuffer_ = {};
+    compositor_.resizeBuffers(0, 0, 0, 0);
+    for (Vec<box2i>* rects : {&rectsRaw_, &rectsPBR_, &rectsToComposite_, &rectsToRedraw_})
+        rects->clear();
+}
+
 void FramePipeline::resizeLayers(vec2i uiSize) {
     const auto [width, height] = uiSize;
     compositor_.resizeBuffers(width, height, tileSize, tileSize);
@@ -239,6 +251,11 @@ void FramePipeline::resizeContent(WindowPixelFormat format) {
     if (uiArea_ != windowBuffer_.bounds())
         windowBuffer_.view().fill(format == WindowPixelFormat::ARGB8 ? RGBA{255, 0, 0, 0} : black);
     show(shown.bounds());
+}
+
+FramePipeline::HeapUse FramePipeline::heapUse() const {
+    return {diffuseMap_.heapBytes() + depthMap_.heapBytes() + materialMap_.heapBytes(),
+            compositedBuffer_.heapBytes() + renderedBuffer_.heapBytes() + windowBuffer_.heapBytes()};
 }
 
 OwnedImage<RGBA> FramePipeline::finalRender(WindowPixelFormat format) const {

@@ -24,6 +24,9 @@ public:
 
     /// Centres the UI and returns the window buffer. While the UI keeps its size, it keeps its picture.
     ImageRef<RGBA> resize(vec2i windowSize, vec2i uiSize);
+    /// Frees every picture and the compositor's buffers, as the window closes. The next `resize` sizes them
+    /// again and has everything redrawn.
+    void release();
     /// The part of the window that shows the UI.
     const box2i& uiArea() const { return uiArea_; }
 
@@ -32,6 +35,13 @@ public:
     /// What the next frame changes, in window coordinates.
     box2i getDirtyRectangle() const;
     void doDraw(WindowPixelFormat format);
+
+    /// What the pictures of an open window take, in bytes.
+    struct HeapUse {
+        std::size_t layers;  ///< The three maps, with their mipmaps.
+        std::size_t buffers; ///< The lit picture, the same with the raw layer, and the window's buffer.
+    };
+    HeapUse heapUse() const;
 
     /// A copy of the whole UI as last drawn.
     OwnedImage<RGBA> finalRender(WindowPixelFormat format) const;

@@ -69,7 +69,8 @@ void GUIGraphics::closeUI() {
     if (IWindow* const window = window_.exchange(nullptr))
         window->close();
     // Destroying a window waits for its calls to end, which the thread that is inside one cannot do.
-    if (!windowListener_->isCallerInside())
+    const bool isWindowCallUnderWay = windowListener_->isCallerInside();
+    if (!isWindowCallUnderWay)
         windows_.clear();
 
     const WindowListener::Turn turn(*windowListener_);
@@ -77,6 +78,16 @@ void GUIGraphics::closeUI() {
     uiContext.setMouseOver(nullptr);
     uiContext.takeDoubleClickShield(); // The next window's first press is nobody's second.
     client_ = nullptr;
+    // What only the picture needs comes back with the first frame of the next opening. A window call that is
+    // under way may still use it.
+    if (!isWindowCallUnderWay)
+        releasePicture();
+}
+
+void GUIGraphics::releasePicture() {
+    stopDrawing();
+    pipeline_.release();
+    threadPool_.stopWorkers();
 }
 
 GUISize GUIGraphics::getGUISize() {

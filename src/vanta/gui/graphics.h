@@ -31,7 +31,9 @@ public:
 
     /// Null when no window could be opened. A window that is still open is closed first.
     void* openUI(void* parentInfo, void* controlInfo, IClient& client, GraphicsBackend backend) override;
-    /// Ends a drag and a hover, so that no gesture stays open.
+    /// Ends a drag and a hover, so that no gesture stays open, and frees what only the picture needs: the
+    /// layers, the window's buffers, the caches of the widgets and the render pool's workers, which the next
+    /// frame starts again. The widgets and their state stay.
     void closeUI() override;
     GUISize getGUISize() override;
     GUISize getDesiredGUISize() override;
@@ -81,6 +83,7 @@ protected:
 private:
     class WindowListener;
 
+    void releasePicture();
     ImageRef<RGBA> doResize(vec2i size);
     void doDraw(WindowPixelFormat format);
     bool resizeWindow(vec2i size, bool alsoResizeParent);

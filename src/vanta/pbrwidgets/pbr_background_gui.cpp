@@ -22,7 +22,7 @@ PBRBackgroundGUI::PBRBackgroundGUI(const SizeConstraints& constraints, const Bac
                   buildCompositor) {
     const auto load = [&] { return loadBackgroundImages(pictures); };
     full_ = pictures.shared ? pictures.shared->obtain(load) : load();
-    loadSkybox(full_->skybox);
+    loadSkybox();
 }
 
 PBRBackgroundGUI::~PBRBackgroundGUI() {
@@ -44,20 +44,21 @@ PBRBackgroundGUI::loadBackgroundImages(const BackgroundPictures& pictures) {
         [&] { emissive = glows ? loadOwnedImageGrey(pictures.emissive) : OwnedImage<L8>(); },
         [&] { maps->depth = loadOwnedImageDepth(pictures.depth); },
         [&] {
-            maps->skybox = pictures.skybox.empty() ? OwnedImage<RGBA>() : loadOwnedImage(pictures.skybox);
+            if (!pictures.skybox.empty())
+                maps->skybox = Skybox(loadOwnedImage(pictures.skybox));
         });
     if (glows)
         replaceAlpha(maps->baseColor, emissive);
     return maps;
 }
 
-void PBRBackgroundGUI::loadSkybox(ImageRef<const RGBA> skybox) {
+void PBRBackgroundGUI::loadSkybox() {
     const auto* multipass = dynamic_cast<MultipassCompositor*>(&compositor());
     if (!multipass)
         return;
     for (const auto& pass : multipass->passes()) {
         if (auto* reflections = dynamic_cast<PassSkyboxReflections*>(pass.get()))
-            reflections->setSkybox(skybox);
+            reflections->setSkybox(std::shared_ptr<const Skybox>(full_, &full_->skybox));
     }
 }
 
@@ -71,14 +72,24 @@ void PBRBackgroundGUI::resample() {
     ImageResizer::resize(full_->depth, resized_.depth, ResizeFilter::mks2021, pool);
 }
 
-void PBRBackgroundGUI::onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap,
-                                 ImageRef<RGBA> materialMap, DirtyRects dirtyRects) {
+const SurfaceMaps& PBRBackgroundGUI::mapsOfThisSize() {
+    // At the pictures' own size, a copy would only take room.
+    if (full_->baseColor.hasSize(width(), height())) {
+        resized_ = {};
+        return *full_;
+    }
     if (!resized_.baseColor.hasSize(width(), height()))
         resample();
+    return resized_;
+}
+
+void PBRBackgroundGUI::onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap,
+                                 ImageRef<RGBA> materialMap, DirtyRects dirtyRects) {
+    const SurfaceMaps& maps = mapsOfThisSize();
     for (const box2i& area : dirtyRects) {
-        diffuseMap.cropped(area).copyFrom(resized_.baseColor.view().cropped(area));
-        depthMap.cropped(area).copyFrom(resized_.depth.view().cropped(area));
-        materialMap.cropped(area).copyFrom(resized_.material.view().cropped(area));
+        diffuseMap.cropped(area).copyFrom(maps.baseColor.view().cropped(area));
+        depthMap.cropped(area).copyFrom(maps.depth.view().cropped(area));
+        materialMap.cropped(area).copyFrom(maps.material.view().cropped(area));
     }
 }
 

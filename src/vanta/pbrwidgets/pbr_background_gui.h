@@ -3,6 +3,7 @@
 #include "vanta/core/shared_slot.h"
 #include "vanta/graphics/owned_image.h"
 #include "vanta/gui/graphics.h"
+#include "vanta/gui/lighting/skybox.h"
 
 #include <cstdint>
 #include <span>
@@ -16,9 +17,9 @@ struct SurfaceMaps {
     OwnedImage<L16> depth;
 };
 
-/// The pictures as decoded.
+/// The pictures as decoded, and the skybox ready for the compositor.
 struct BackgroundMaps : SurfaceMaps {
-    OwnedImage<RGBA> skybox;
+    Skybox skybox;
 };
 
 /// Encoded pictures, embedded in the module: one that does not decode ends the process.
@@ -33,7 +34,8 @@ struct BackgroundPictures {
 };
 
 /// An editor root that paints the whole UI from pre-rendered maps, under all other PBR widgets. The pictures
-/// are decoded once, and resampled at the first draw after each change of size.
+/// are decoded once, and resampled at the first draw after each change of size; at their own size they are
+/// drawn as they are.
 class PBRBackgroundGUI : public GUIGraphics {
 public:
     PBRBackgroundGUI(const SizeConstraints& constraints, const BackgroundPictures& pictures,
@@ -42,10 +44,13 @@ public:
 
     void onDrawPBR(ImageRef<RGBA> diffuseMap, ImageRef<L16> depthMap, ImageRef<RGBA> materialMap,
                    DirtyRects dirtyRects) override;
+    /// Frees the resampled pictures; the first draw of the next opening resamples them.
+    void onStopDraw() override { resized_ = {}; }
 
 private:
     std::shared_ptr<const BackgroundMaps> loadBackgroundImages(const BackgroundPictures& pictures);
-    void loadSkybox(ImageRef<const RGBA> skybox);
+    void loadSkybox();
+    const SurfaceMaps& mapsOfThisSize();
     void resample();
 
     std::shared_ptr<const BackgroundMaps> full_;

@@ -42,6 +42,61 @@ TEST(Editor, SharesItsPicturesWithTheOthersUntilTheLastIsGone) {
     EXPECT_TRUE(art.expired());
 }
 
+/// Opens the menu and the console, and lets time pass, so that every kind of cache fills.
+void useEverything(QuorelStage& stage) {
+    stage.click(stage.centerOf("modeDisplay"));
+    stage.run(0.3);
+    stage.type(Key::escape);
+    stage.click(stage.centerOf("_consoleHint"));
+    stage.play(0.3);
+    stage.run(0.3);
+    stage.click(stage.centerOf("_consoleHint"));
+    stage.run(0.1);
+}
+
+TEST(Editor, KeepsAtMostTwoMegabytesOnceClosed) {
+    const QuorelStage other; // Holds the pictures that all editors share.
+    Owned<Client> plugin = createClient<QuorelClient>();
+    plugin->resetFromHost(48000, 800, 2, 2);
+    const std::size_t withoutEditor = liveHeapBytes();
+    QuorelStage stage(std::move(plugin));
+    for (const double scale : {2.5, 1.0}) {
+        stage.open();
+        stage.setScale(scale);
+        useEverything(stage);
+        stage.close();
+        EXPECT_LE(liveHeapBytes() - withoutEditor, 2 << 20) << "after use at a scale of " << scale;
+    }
+}
+
+TEST(Editor, ReopensAsItWasLeft) {
+    const struct {
+        const char* opened;
+        double scale;
+        PanMode mode;
+    } cases[] = {
+        {"_consoleHint", 1.25, PanMode::chorusPanner},
+        {"modeDisplay", 0.75, PanMode::haasDelay},
+        {nullptr, 2.0, PanMode::quorel2},
+    };
+    for (const auto& c : cases) {
+        QuorelStage stage;
+        stage.setScale(c.scale);
+        stage.automate(paramPanMode, int(c.mode));
+        if (c.opened)
+            stage.click(stage.centerOf(c.opened));
+        stage.play(0.5);
+        stage.leaveWindow(); // Closing forgets the hover, which a new pointer finds again.
+        stage.run(0.1);
+        stage.editor.setDirtyWhole(UILayer::allLayers);
+        const Picture before = stage.snapshot();
+
+        stage.close();
+        stage.open();
+        EXPECT_EQ(maxDifference(stage.picture(), before), 0) << (c.opened ? c.opened : "nothing opened");
+    }
+}
+
 /// The largest difference from a full redraw while each kind of control is dragged and released.
 int worstPartialRedraw(QuorelStage& stage) {
     stage.automate(paramPanMode, int(PanMode::balance));

@@ -47,6 +47,32 @@ TEST(AlignedBlock, KeepsItsBytesAndMovesOnlyWhenItMust) {
     alignedFree(block, 64);
 }
 
+TEST(DenseBlock, KeepsItsBytesAndGivesItsOwnPagesBack) {
+    const std::size_t before = densePagesInUse();
+    HeapBlock<std::uint8_t> block = allocateDense(ownPagesFrom, true);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[0] + block[ownPagesFrom - 1], 0);
+    std::iota(block.get(), block.get() + 1000, std::uint8_t(0));
+    // Wherever the platform maps pages for them.
+    void* const pages = mapPages(ownPagesFrom);
+    const bool mapsPages = pages != nullptr;
+    if (mapsPages)
+        unmapPages(pages, ownPagesFrom);
+    EXPECT_EQ(block.get_deleter().mappedBytes, mapsPages ? ownPagesFrom : 0);
+    const struct {
+        std::size_t size;
+        bool mapped;
+    } steps[] = {{3 * ownPagesFrom, true}, {ownPagesFrom - 1, false}, {200, false}};
+    for (const auto& step : steps) {
+        block = reallocateDense(block, step.size);
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(block[199], 199) << step.size;
+        EXPECT_EQ(block.get_deleter().mappedBytes, mapsPages && step.mapped ? step.size : 0) << step.size;
+        EXPECT_EQ(densePagesInUse() - before, block.get_deleter().mappedBytes);
+    }
+    EXPECT_EQ(allocateDense(100).get_deleter().mappedBytes, 0u);
+}
+
 TEST(Vec, TriplesWhileSmallAndThenGrowsByFiveEighths) {
     Vec<double> small;
     std::vector<std::size_t> capacities;

@@ -24,13 +24,15 @@ TEST(UncheckedMutex, IsRecursiveAndExcludesOthersEvenWhenTheyRaceToCreateIt) {
     Thread([&] { EXPECT_FALSE(ScopedTryLock(mutex)); }).join();
 }
 
-TEST(ThreadPool, RunsEachIndexOnceOnAWorkerOfItsOwn) {
+TEST(ThreadPool, RunsEachIndexOnceOnAWorkerOfItsOwnAlsoAfterItsWorkersStopped) {
     EXPECT_EQ(ThreadPool(0, 0).numThreads(), processorCount());
     EXPECT_EQ(ThreadPool(2, 3).numThreads(), 2);
     ThreadPool pool(8, 3, 1 << 20);
     ASSERT_EQ(pool.numThreads(), 3);
 
-    for (const int count : {0, 1, 2, 3, 100}) {
+    for (const int count : {0, 1, 2, 3, 100, 0, 2, 100}) {
+        pool.stopWorkers();
+        EXPECT_EQ(pool.numThreads(), 3);
         std::vector<int> calls(count);
         std::array<int, 3> callsPerThread{};
         const std::uintptr_t caller = currentThreadId();

@@ -19,7 +19,12 @@ public:
     /// Depth, or red, green and blue, in the pixel's own units.
     using Sample = std::conditional_t<std::is_same_v<Pixel, L16>, Float4, Vector3x4>;
 
+    /// Makes room for the largest area; an empty one frees the room.
     void reserve(int maxWidth, int maxHeight) {
+        if (maxWidth == 0 || maxHeight == 0) {
+            rows_ = {};
+            return;
+        }
         rows_.resize(std::size_t(Tile::quadsFor(maxWidth)) * std::size_t(maxHeight + numTaps));
     }
 

@@ -5,6 +5,7 @@
 #include "vanta/gui/multipass_compositor.h"
 
 #include <array>
+#include <memory>
 
 // The passes of `PBRCompositor`, in the order in which they run.
 namespace vanta {
@@ -77,12 +78,14 @@ public:
     void render(int threadIndex, const CompositorPassBuffers& buffers) override;
 
     /// Copies `image`. Without a skybox, or with an empty one, the pass adds nothing.
-    void setSkybox(ImageRef<const RGBA> image) { skybox_ = Skybox(image); }
+    void setSkybox(ImageRef<const RGBA> image) { skybox_ = std::make_shared<const Skybox>(image); }
+    /// One that other compositors may use too.
+    void setSkybox(std::shared_ptr<const Skybox> skybox) { skybox_ = std::move(skybox); }
 
     float skyboxAmount = 0.52f;
 
 private:
-    Skybox skybox_;
+    std::shared_ptr<const Skybox> skybox_;
 };
 
 /// The glow around emissive pixels: the sum of five ever wider blurs.

@@ -67,19 +67,20 @@ void PassSpecularLight::render(int /*threadIndex*/, const CompositorPassBuffers&
 
 [[gnu::flatten]] void PassSkyboxReflections::render(int /*threadIndex*/,
                                                     const CompositorPassBuffers& buffers) {
-    if (skybox_.numPixels() == 0)
+    const Skybox* const skybox = skybox_.get();
+    if (!skybox || skybox->numPixels() == 0)
         return;
-    const Float4 blurByCurvature = skyboxBlurByCurvature * float(skybox_.numPixels());
+    const Float4 blurByCurvature = skyboxBlurByCurvature * float(skybox->numPixels());
     const Float4 strength = skyboxAmount * Quad::perByte;
     const auto placeMirrored = [&](const Quad& quad) {
         const Vector3x4 mirrored = quad.toViewer - quad.normal * (2 * dot(quad.normal, quad.toViewer));
         const Float4 level = skyboxLevelOfRough * quad.roughness() +
                              0.5f * piecewiseLinearLog2(1 + quad.curvature * blurByCurvature);
-        return skybox_.locate(0.5f - 0.5f * mirrored.x, 0.5f + 0.5f * mirrored.y, level);
+        return skybox->locate(0.5f - 0.5f * mirrored.x, 0.5f + 0.5f * mirrored.y, level);
     };
     buffers.tile.forEachQuadInStages(placeMirrored, [&](Quad& quad, const Skybox::Place& place) {
         if (any(quad.metalness() > 0))
-            quad.light += quad.baseColor() * skybox_.sample(place) * (strength * quad.metalness());
+            quad.light += quad.baseColor() * skybox->sample(place) * (strength * quad.metalness());
     });
 }
 

@@ -18,6 +18,11 @@ Int4 loadPixels(const RGBA* row, int x, int end) {
 } // namespace
 
 void Tile::reserve(int maxWidth, int maxHeight) {
+    if (maxWidth == 0 || maxHeight == 0) {
+        quads_ = {};
+        depth_ = {};
+        return;
+    }
     quads_.resize(std::size_t(quadsFor(maxWidth)) * std::size_t(maxHeight));
     depth_.size(4 * quadsFor(maxWidth), maxHeight, depthMargin, depthMargin);
 }

@@ -51,7 +51,7 @@ public:
     /// How far from the area `depthAt` may read: the length of a shadow.
     static constexpr int depthMargin = 10;
 
-    /// Makes room for the largest area.
+    /// Makes room for the largest area; an empty one frees the room.
     void reserve(int maxWidth, int maxHeight);
     /// Copies `area` of the maps, as yet flat and unlit.
     void load(const box2i& area, ImageRef<const RGBA> diffuse, ImageRef<const RGBA> material,
