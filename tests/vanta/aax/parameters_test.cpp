@@ -104,7 +104,8 @@ TEST_F(AAXParameters, ConvertsTexts) {
     EXPECT_EQ(parameters.GetParameterValueFromString("1", &value, *moduleSide(noise)), -20002);
     for (const char* numberless : {"", "garbage", "-", "e5"}) {
         HostString typed(numberless);
-        EXPECT_EQ(parameters.GetParameterValueFromString("2", &value, *moduleSide(typed)), -20002) << numberless;
+        EXPECT_EQ(parameters.GetParameterValueFromString("2", &value, *moduleSide(typed)), -20002)
+            << numberless;
     }
     for (const auto& [room, shown] : {std::pair(4, "Squ"), {0, ""}, {-1, ""}}) {
         parameters.GetParameterValueString("1", moduleSide(text), room);
