@@ -31,6 +31,8 @@ constexpr int blocksPerSpikeWindow = 1024 / hostBlockFrames;
 constexpr int settlingSeconds = 5;
 /// Rounds of one second each, taken in turn from each way of running a mode; a figure is its cheapest round.
 constexpr int rounds = 15;
+/// With a mode named on the command line, for a profiler to see more.
+constexpr int roundsOfOneMode = 1000;
 
 /// The pan that the settled runs stand at, as a normalised value: 40 degrees to the right.
 constexpr double settledPan = (1 + 40.0 / 90) / 2;
@@ -170,7 +172,7 @@ struct Row {
     double settled, automated, mixer, spikeSettled, spikeAutomated;
 };
 
-Row measure(PanMode mode) {
+Row measure(PanMode mode, int rounds) {
     PlugInRunner settled(mode, false), automated(mode, true);
     MixerRunner mixer(mode);
     Runner* const runners[] = {&settled, &automated, &mixer};
@@ -184,7 +186,9 @@ Row measure(PanMode mode) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // A mode's label limits the run to that mode, for a profiler.
+    const std::string only = argc > 1 ? argv[1] : "";
     const vanta::FPGuard guard;
     std::printf("ns a stereo frame at %d Hz, host blocks of %d frames; ratios within this run\n\n",
                 sampleRate, hostBlockFrames);
@@ -193,8 +197,10 @@ int main() {
     double balanceRatio = 0, worstAutomated = 0, worstSpike = 0;
     for (int index = 0; index < numPanModes; ++index) {
         const auto mode = PanMode(index);
-        const Row row = measure(mode);
         const std::string label(PAN_MODE_LABELS[std::size_t(index)]);
+        if (!only.empty() && label != only)
+            continue;
+        const Row row = measure(mode, only.empty() ? rounds : roundsOfOneMode);
         const auto characters =
             std::count_if(label.begin(), label.end(), [](char c) { return (c & 0xC0) != 0x80; });
         const double automatedRatio = row.automated / row.settled;
@@ -206,6 +212,8 @@ int main() {
         if (mode == PanMode::balance)
             balanceRatio = row.settled / row.mixer;
     }
+    if (!only.empty())
+        return 0;
     std::printf("\nautomated against settled, the dearest mode: %.2f (at most 1.5)\n", worstAutomated);
     std::printf("spike against the median block, the dearest mode: %.2f (at most 2)\n", worstSpike);
     std::printf("whole plug-in against the mixer alone, in Balance: %.2f (at most 1.5)\n", balanceRatio);
