@@ -1,6 +1,8 @@
 #include "quorel/algos/sinc_delay.h"
 
+#include "quorel/algos/sinc_sum.h"
 #include "vanta/dsp/sine.h"
+#include "vanta/math/cpu.h"
 
 #include <algorithm>
 
@@ -68,10 +70,13 @@ double sincNumerator(double fraction) {
 
 /// The sum for a fraction that is used once. Two terms over a common denominator cost one division.
 template <class Sample>
-Sample interpolate(const Sample* oldest, Sample fraction) {
+Sample interpolate(const Sample* oldest, Sample fraction, bool wide) {
+    const Taps<Sample>& taps = tapTable<Sample>;
+    if (wide)
+        return wide::sincSum(oldest, fraction, taps.weights.data(), taps.offsets.data(), taps.count) *
+               sincNumerator(fraction);
     using V = Lanes<Sample>;
     constexpr int lanes = numLanes<Sample>;
-    const Taps<Sample>& taps = tapTable<Sample>;
     V total = Sample(0);
     for (int i = 0; i < taps.count; i += 2 * lanes) {
         const V a = taps.weightsAt(i) * V::load(oldest + i);
@@ -84,6 +89,17 @@ Sample interpolate(const Sample* oldest, Sample fraction) {
 }
 
 } // namespace
+
+template <class Sample>
+void SincDelay<Sample>::resize(int length) {
+    history_.resize(length - 1);
+    allowWideRegisters(true);
+}
+
+template <class Sample>
+void SincDelay<Sample>::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
+}
 
 template <class Sample>
 void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points) {
@@ -103,7 +119,7 @@ void SincDelay<Sample>::readRun(const Sample* centre, Sample fraction, std::span
     if (fraction == 0) {
         std::copy_n(centre, output.size(), output.begin());
     } else if (output.size() == 1 && fraction != lastFraction_) {
-        output[0] = interpolate(centre - taps / 2, fraction);
+        output[0] = interpolate(centre - taps / 2, fraction, wide_);
     } else {
         if (fraction != kernelFraction_)
             tuneKernel(fraction);

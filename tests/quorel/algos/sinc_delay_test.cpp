@@ -1,0 +1,59 @@
+#include "quorel/algos/sinc_delay.h"
+#include "vanta/math/cpu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace quorel {
+namespace {
+
+/// A delay that glides over a few samples, so that each sample has a fraction of its own, as while a pan
+/// moves; the output of the plain SSE2 sum and of the AVX one.
+template <class Sample>
+std::vector<Sample> glide(bool wide) {
+    using Delay = SincDelay<Sample>;
+    constexpr std::size_t blockFrames = 32;
+    Delay delay;
+    delay.resize(Delay::taps + 64);
+    delay.allowWideRegisters(wide);
+    std::minstd_rand random;
+    std::vector<Sample> output;
+    for (int block = 0; block < 40; ++block) {
+        std::vector<Sample> samples(blockFrames);
+        std::vector<typename Delay::ReadPoint> points(blockFrames);
+        for (std::size_t i = 0; i < blockFrames; ++i) {
+            samples[i] = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+            const double seconds = double(block * blockFrames + i) / 1000;
+            const double delaySamples = Delay::shortestDelay + 20 + 15 * std::sin(seconds);
+            const int whole = int(std::ceil(delaySamples));
+            points[i] = {whole, Sample(whole - delaySamples)};
+        }
+        delay.nextBuffer(samples, points);
+        output.insert(output.end(), samples.begin(), samples.end());
+    }
+    return output;
+}
+
+template <class Sample>
+double largestDifference() {
+    const std::vector<Sample> narrow = glide<Sample>(false), wide = glide<Sample>(true);
+    double largest = 0;
+    for (std::size_t i = 0; i < narrow.size(); ++i)
+        largest = std::max(largest, std::abs(double(narrow[i]) - double(wide[i])));
+    return largest;
+}
+
+TEST(SincDelay, ReadsAMovingDelayAlikeInNarrowAndWideRegisters) {
+    if (!vanta::hasWideRegisters())
+        GTEST_SKIP() << "this processor has no AVX";
+    // The two add the taps in different orders, so they differ only by rounding.
+    EXPECT_LT(largestDifference<double>(), 1e-13);
+    EXPECT_LT(largestDifference<float>(), 1e-5);
+    EXPECT_GT(largestDifference<float>(), 0) << "both runs took the same way";
+}
+
+} // namespace
+} // namespace quorel
