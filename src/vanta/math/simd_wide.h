@@ -7,6 +7,7 @@
 /// Only a file named `*_avx.cpp` is compiled for AVX, and only such a file includes this. It includes nothing
 /// else with inline code, of ours or of the standard library's: a copy of an inline function compiled there
 /// could be the one that the linker keeps for every caller. Its callers check `hasWideRegisters()` first.
+/// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
 namespace vanta::wide {
 
 struct Double4 {
