@@ -30,8 +30,8 @@ public:
 
     /// Clears the history, a ring of the smallest power of two that holds `length` samples.
     void resize(int length);
-    /// Whether a moving delay is read through AVX registers where the processor has them, as it is after
-    /// `resize`. The two ways agree to a few last places.
+    /// Whether the delay is read through AVX registers where the processor has them, as it is after `resize`.
+    /// The two ways agree to a few last places.
     void allowWideRegisters(bool allowed);
     const vanta::Delayline<Sample>& history() const { return history_; }
 

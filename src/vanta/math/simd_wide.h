@@ -17,6 +17,7 @@ struct Double4 {
     [[gnu::always_inline]] Double4(double all) : v(_mm256_set1_pd(all)) {}
 
     [[gnu::always_inline]] static Double4 load(const double* source) { return _mm256_loadu_pd(source); }
+    [[gnu::always_inline]] void store(double* target) const { _mm256_storeu_pd(target, v); }
 
     [[gnu::always_inline]] friend Double4 operator+(Double4 a, Double4 b) { return _mm256_add_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 operator-(Double4 a, Double4 b) { return _mm256_sub_pd(a.v, b.v); }
@@ -38,6 +39,7 @@ struct Float8 {
     [[gnu::always_inline]] Float8(float all) : v(_mm256_set1_ps(all)) {}
 
     [[gnu::always_inline]] static Float8 load(const float* source) { return _mm256_loadu_ps(source); }
+    [[gnu::always_inline]] void store(float* target) const { _mm256_storeu_ps(target, v); }
 
     [[gnu::always_inline]] friend Float8 operator+(Float8 a, Float8 b) { return _mm256_add_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float8 operator-(Float8 a, Float8 b) { return _mm256_sub_ps(a.v, b.v); }

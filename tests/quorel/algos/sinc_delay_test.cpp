@@ -10,12 +10,13 @@
 namespace quorel {
 namespace {
 
-/// A delay that glides over a few samples, so that each sample has a fraction of its own, as while a pan
-/// moves; the output of the plain SSE2 sum and of the AVX one.
+/// A delay that stands still, which reads through a stored kernel, or one that glides over a few samples, so
+/// that each sample has a fraction of its own, as while a pan moves; through SSE2 or AVX registers.
 template <class Sample>
-std::vector<Sample> glide(bool wide) {
+std::vector<Sample> play(bool moving, bool wide) {
     using Delay = SincDelay<Sample>;
-    constexpr std::size_t blockFrames = 32;
+    // Not a whole number of registers, so that some outputs are dot products of their own.
+    constexpr std::size_t blockFrames = 20;
     Delay delay;
     delay.resize(Delay::taps + 64);
     delay.allowWideRegisters(wide);
@@ -27,7 +28,7 @@ std::vector<Sample> glide(bool wide) {
         for (std::size_t i = 0; i < blockFrames; ++i) {
             samples[i] = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
             const double seconds = double(block * blockFrames + i) / 1000;
-            const double delaySamples = Delay::shortestDelay + 20 + 15 * std::sin(seconds);
+            const double delaySamples = Delay::shortestDelay + 20.3 + (moving ? 15 * std::sin(seconds) : 0);
             const int whole = int(std::ceil(delaySamples));
             points[i] = {whole, Sample(whole - delaySamples)};
         }
@@ -38,21 +39,23 @@ std::vector<Sample> glide(bool wide) {
 }
 
 template <class Sample>
-double largestDifference() {
-    const std::vector<Sample> narrow = glide<Sample>(false), wide = glide<Sample>(true);
+double largestDifference(bool moving) {
+    const std::vector<Sample> narrow = play<Sample>(moving, false), wide = play<Sample>(moving, true);
     double largest = 0;
     for (std::size_t i = 0; i < narrow.size(); ++i)
         largest = std::max(largest, std::abs(double(narrow[i]) - double(wide[i])));
     return largest;
 }
 
-TEST(SincDelay, ReadsAMovingDelayAlikeInNarrowAndWideRegisters) {
+TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
     if (!vanta::hasWideRegisters())
         GTEST_SKIP() << "this processor has no AVX";
     // The two add the taps in different orders, so they differ only by rounding.
-    EXPECT_LT(largestDifference<double>(), 1e-13);
-    EXPECT_LT(largestDifference<float>(), 1e-5);
-    EXPECT_GT(largestDifference<float>(), 0) << "both runs took the same way";
+    for (const bool moving : {false, true}) {
+        EXPECT_LT(largestDifference<double>(moving), 1e-13) << moving;
+        EXPECT_LT(largestDifference<float>(moving), 1e-5) << moving;
+        EXPECT_GT(largestDifference<float>(moving), 0) << moving << ": both runs took the same way";
+    }
 }
 
 } // namespace
