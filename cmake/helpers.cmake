@@ -60,6 +60,13 @@ function(quorel_room folder)
 
     add_library(${room} STATIC ${sources})
     target_link_libraries(${room} PUBLIC quorel_options ${uses} PRIVATE ${arg_CALLS})
+    # A file named *_avx.cpp holds kernels for AVX, which run only where the processor has it.
+    set(wide ${sources})
+    list(FILTER wide INCLUDE REGEX "_avx\\.cpp$")
+    if(wide)
+        set_source_files_properties(${wide} TARGET_DIRECTORY ${room} PROPERTIES COMPILE_OPTIONS -mavx
+            SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     quorel_module_code(${room})
     if(arg_FUZZED AND QUOREL_SANITIZE MATCHES address)
         target_compile_options(${room} PRIVATE -fsanitize=fuzzer-no-link)

@@ -1,5 +1,7 @@
 #include "quorel/feedback_collector.h"
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace quorel {
@@ -14,6 +16,16 @@ void FeedbackCollector::initialize(float sampleRate, int numInputs) {
     framePeriod_ = std::size_t(sampleRate / feedbackRate + 0.5f);
     historyStep_ = sampleRate * (1.0 / feedbackRate) / FeedbackData::historyLength;
     historyAccumulator_ = 0;
+
+    // The accumulator stays below one step more than a sample, which must fit a double's mantissa in units.
+    constexpr int finest = 32;
+    constexpr double mantissaRange = 9007199254740992.0; // 2^53
+    historyFineness_ = -1;
+    for (int k = 0; k <= finest && historyFineness_ < 0; ++k) {
+        const double units = std::ldexp(historyStep_, k);
+        if (units == std::floor(units) && std::ldexp(historyStep_ + 1, k) < mantissaRange)
+            historyFineness_ = k;
+    }
 }
 
 bool FeedbackCollector::nextBuffer(std::span<const float> left, std::span<const float> right) {
@@ -43,7 +55,32 @@ void FeedbackCollector::measure(std::span<const float> left, std::span<const flo
     volumeTracker_.nextBuffer(left.subspan(split), right.subspan(split));
 }
 
+// With counts in units of 2^-k samples, the accumulator after frame i of a block, were no step taken off, is
+// a + (i + 1) u, and point j falls on the first frame where (i + 1) u reaches (j + 1) s - a. Counting frame
+// by frame, a branch would guess wrong every few samples, as the points fall differently in each block.
 void FeedbackCollector::recordHistory(std::span<const float> left, std::span<const float> right) {
+    if (historyFineness_ < 0)
+        return recordHistoryInSteps(left, right);
+    const int k = historyFineness_;
+    const std::int64_t unit = std::int64_t(1) << k;
+    const double units = double(unit); // a power of two, so the conversions are exact
+    const auto step = std::int64_t(historyStep_ * units);
+    const auto start = std::int64_t(historyAccumulator_ * units);
+    const std::int64_t reached = std::int64_t(left.size()) * unit;
+    int index = frame_.historyIndex;
+    std::int64_t needed = step - start;
+    for (; needed <= reached; needed += step) {
+        const auto frame = std::size_t(((needed + unit - 1) >> k) - 1);
+        frame_.historyL[index] = left[frame];
+        frame_.historyR[index] = right[frame];
+        if (++index == FeedbackData::historyLength)
+            index = 0;
+    }
+    frame_.historyIndex = index;
+    historyAccumulator_ = double(reached + step - needed) / units;
+}
+
+void FeedbackCollector::recordHistoryInSteps(std::span<const float> left, std::span<const float> right) {
     double accumulator = historyAccumulator_;
     int index = frame_.historyIndex;
     for (std::size_t i = 0; i < left.size(); ++i) {

@@ -19,6 +19,7 @@ public:
 private:
     void measure(std::span<const float> left, std::span<const float> right, std::size_t captureIndex);
     void recordHistory(std::span<const float> left, std::span<const float> right);
+    void recordHistoryInSteps(std::span<const float> left, std::span<const float> right);
 
     FeedbackData frame_;
     corvex::VolumeTracker volumeTracker_;
@@ -27,6 +28,9 @@ private:
     std::size_t framePeriod_ = 1;
     double historyStep_ = 1; ///< Samples per history point.
     double historyAccumulator_ = 0;
+    /// k, when the step is a whole number of 2^-k samples: the accumulator's arithmetic is then exact, and
+    /// where a block's points fall can be worked out rather than counted. Otherwise -1.
+    int historyFineness_ = -1;
 };
 
 } // namespace quorel

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <random>
+#include <vector>
 
 namespace quorel {
 namespace {
@@ -71,6 +73,38 @@ TEST_F(FeedbackTest, AFrameHoldsTheLevelsAtItsBoundaryAndTheOutputLeadingUpToIt)
     for (int point = 30; point < 806; ++point) {
         ASSERT_NEAR(frame.historyL[point % 800], std::ceil(2.5 * (point + 1)) - 1, 1e-3);
         ASSERT_NEAR(frame.historyR[point % 800], -0.25, 1e-6);
+    }
+}
+
+TEST(FeedbackCollector, TakesAHistoryPointWheneverTheCountOfSamplesReachesAStep) {
+    // 2.296875 and 2.5 samples a point, less than one (several points on a sample), and a step of no short
+    // binary form.
+    for (const float rate : {44100.0f, 48000.0f, 11025.0f, 44100.7f}) {
+        FeedbackCollector collector;
+        collector.initialize(rate, 2);
+        const double step = rate * (1.0 / 24) / FeedbackData::historyLength;
+        double count = 0;
+        std::vector<float> expected; // the frames that make points, counted one by one
+        std::minstd_rand random;
+        float frame = 0;
+        for (int block = 0; block < 400; ++block) {
+            std::vector<float> left(1 + random() % 32), right(left.size());
+            for (std::size_t i = 0; i < left.size(); ++i, ++frame) {
+                left[i] = frame;
+                right[i] = -frame;
+                for (count += 1; count >= step; count -= step)
+                    expected.push_back(frame);
+            }
+            collector.nextBuffer(left, right);
+        }
+        const FeedbackData& data = collector.frame();
+        ASSERT_GE(expected.size(), std::size_t(FeedbackData::historyLength)) << rate;
+        for (int point = 0; point < FeedbackData::historyLength; ++point) {
+            const float wanted = expected[expected.size() - FeedbackData::historyLength + std::size_t(point)];
+            const int place = (data.historyIndex + point) % FeedbackData::historyLength;
+            ASSERT_EQ(data.historyL[place], wanted) << rate << " point " << point;
+            ASSERT_EQ(data.historyR[place], -wanted) << rate << " point " << point;
+        }
     }
 }
 

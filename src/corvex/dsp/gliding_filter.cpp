@@ -24,9 +24,16 @@ void GlidingFilter::nextBuffer(vanta::StereoBlock block, double frequency, doubl
     quality_.setTarget(quality);
     gain_.setTarget(gain);
 
-    if (frequency_.isMoving() || quality_.isMoving() || gain_.isMoving()) {
+    const bool frequencyMoves = frequency_.isMoving(), qualityMoves = quality_.isMoving();
+    if (frequencyMoves || qualityMoves || gain_.isMoving()) {
+        // A setting that is not moving would keep its value through the block: only the others are stepped.
+        tune(frequency_.value(), quality_.value(), gain_.value());
         for (Stereo& frame : block) {
-            tune(frequency_.next(), quality_.next(), gain_.next());
+            if (frequencyMoves)
+                filter_.setFrequency(frequency_.next());
+            if (qualityMoves)
+                filter_.setDamping(0.5 / quality_.next());
+            filter_.setGain(gain_.next());
             frame = filter_.nextSample(frame);
         }
     } else {

@@ -27,7 +27,9 @@ void SimplePitchshift::initialize(double sampleRate, double maxDelay) {
     // time, except at rates so low that a block is longer than the flat part of the window.
     const int grainLength = int(window_.size());
     const int hop = flatLength_ + taperLength_;
-    reconstruction_.initialize((grainLength + maxBlockFrames - 2) / hop + 1, grainLength);
+    const int numSegments = (grainLength + maxBlockFrames - 2) / hop + 1;
+    reconstruction_.initialize(numSegments, grainLength);
+    grains_.assign(std::size_t(numSegments), {});
 
     const int longestDelay = int(maxDelay * sampleRate + grainLength * highestRatio) + 1 + guardSamples;
     line_.resize(maxBlockFrames + longestDelay + vanta::quinticReach);
@@ -54,16 +56,32 @@ void SimplePitchshift::nextBuffer(StereoBlock block, Stereo delaySeconds, Stereo
     for (; nextGrain_ < block.size(); nextGrain_ += flatLength_ + taperLength_)
         startGrain(line_.lastBlock(block.size()) + nextGrain_, delaySeconds, ratio);
     nextGrain_ -= block.size();
+    readGrains(block.size());
     reconstruction_.nextBuffer(block);
 }
 
+// A grain's sample i lies at the same place in the input whenever it is read. Read as it is played, it lies
+// about one grain behind the newest sample throughout, as it would when read all at the start.
 void SimplePitchshift::startGrain(const Stereo* now, Stereo delaySeconds, Stereo ratio) {
     const Stereo endDelay = guardSamples + toDouble(vanta::Int4::truncated(sampleRate_ * delaySeconds));
+    Grain* const grain =
+        std::find_if(grains_.begin(), grains_.end(), [](const Grain& g) { return g.samples.empty(); });
+    vanta::require(grain != grains_.end(), "every grain is still being read");
+    *grain = {reconstruction_.startSegment(window_.size()), now, ratio, endDelay, 0};
+}
+
+void SimplePitchshift::readGrains(std::size_t frames) {
     const std::span<const double> window = window_;
-    const StereoBlock grain = reconstruction_.startSegment(window.size());
-    auto stepsToEnd = double(grain.size());
-    for (std::size_t i = 0; i < grain.size(); ++i)
-        grain[i] = vanta::readQuintic(now, --stepsToEnd * ratio + endDelay) * window[i];
+    for (Grain& grain : grains_) {
+        const std::size_t end = std::min(grain.samples.size(), grain.filled + frames);
+        const auto last = double(grain.samples.size() - 1);
+        for (std::size_t i = grain.filled; i < end; ++i)
+            grain.samples[i] =
+                vanta::readQuintic(grain.now, (last - double(i)) * grain.ratio + grain.endDelay) * window[i];
+        grain.filled = end;
+        if (end == grain.samples.size())
+            grain = {};
+    }
 }
 
 } // namespace quorel

@@ -1,6 +1,9 @@
 #include "quorel/algos/sinc_delay.h"
 
+#include "quorel/algos/sinc_kernels.h"
+#include "quorel/algos/sinc_sum.h"
 #include "vanta/dsp/sine.h"
+#include "vanta/math/cpu.h"
 
 #include <algorithm>
 
@@ -66,24 +69,27 @@ double sincNumerator(double fraction) {
     return vanta::sine(pi * std::min(fraction, 1 - fraction)) * std::numbers::inv_pi;
 }
 
-/// The sum for a fraction that is used once. Two terms over a common denominator cost one division.
 template <class Sample>
-Sample interpolate(const Sample* oldest, Sample fraction) {
-    using V = Lanes<Sample>;
-    constexpr int lanes = numLanes<Sample>;
-    const Taps<Sample>& taps = tapTable<Sample>;
-    V total = Sample(0);
-    for (int i = 0; i < taps.count; i += 2 * lanes) {
-        const V a = taps.weightsAt(i) * V::load(oldest + i);
-        const V b = taps.weightsAt(i + lanes) * V::load(oldest + i + lanes);
-        const V distanceA = taps.distancesAt(i, fraction);
-        const V distanceB = taps.distancesAt(i + lanes, fraction);
-        total += (a * distanceB + b * distanceA) / (distanceA * distanceB);
-    }
-    return sum(total) * sincNumerator(fraction);
+Sample interpolate(const Sample* oldest, Sample fraction, bool wide) {
+    const Taps<Sample>& t = tapTable<Sample>;
+    const Sample total = wide ? wide::sincSum(oldest, fraction, t.weights.data(), t.offsets.data(), t.count)
+                              : sinc::sumOverDistances<Lanes<Sample>>(oldest, fraction, t.weights.data(),
+                                                                      t.offsets.data(), t.count);
+    return total * sincNumerator(fraction);
 }
 
 } // namespace
+
+template <class Sample>
+void SincDelay<Sample>::resize(int length) {
+    history_.resize(length - 1);
+    allowWideRegisters(true);
+}
+
+template <class Sample>
+void SincDelay<Sample>::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
+}
 
 template <class Sample>
 void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points) {
@@ -103,7 +109,7 @@ void SincDelay<Sample>::readRun(const Sample* centre, Sample fraction, std::span
     if (fraction == 0) {
         std::copy_n(centre, output.size(), output.begin());
     } else if (output.size() == 1 && fraction != lastFraction_) {
-        output[0] = interpolate(centre - taps / 2, fraction);
+        output[0] = interpolate(centre - taps / 2, fraction, wide_);
     } else {
         if (fraction != kernelFraction_)
             tuneKernel(fraction);
@@ -123,36 +129,10 @@ void SincDelay<Sample>::tuneKernel(Sample fraction) {
 
 template <class Sample>
 void SincDelay<Sample>::convolve(const Sample* oldest, std::span<Sample> output) const {
-    using V = Lanes<Sample>;
-    constexpr int lanes = numLanes<Sample>;
-    constexpr std::size_t group = 4 * lanes;
-
-    // Four registers of outputs at a time share each load of a tap ...
-    std::size_t frame = 0;
-    for (; frame + group <= output.size(); frame += group) {
-        V a = Sample(0), b = a, c = a, d = a;
-#pragma GCC unroll 16
-        for (int i = 0; i < taps; ++i) {
-            const Sample* const x = oldest + frame + i;
-            const V tap = kernel_[i];
-            a += tap * V::load(x);
-            b += tap * V::load(x + lanes);
-            c += tap * V::load(x + 2 * lanes);
-            d += tap * V::load(x + 3 * lanes);
-        }
-        a.store(&output[frame]);
-        b.store(&output[frame + lanes]);
-        c.store(&output[frame + 2 * lanes]);
-        d.store(&output[frame + 3 * lanes]);
-    }
-    // ... and what is left over is a dot product each.
-    for (; frame < output.size(); ++frame) {
-        const auto product = [&](int i) { return V::load(&kernel_[i]) * V::load(oldest + frame + i); };
-        V total = Sample(0);
-        for (int i = 0; i < taps; i += 4 * lanes)
-            total += (product(i) + product(i + lanes)) + (product(i + 2 * lanes) + product(i + 3 * lanes));
-        output[frame] = sum(total);
-    }
+    if (wide_)
+        wide::convolve(kernel_.data(), taps, oldest, output.data(), output.size());
+    else
+        sinc::convolve<Lanes<Sample>>(kernel_.data(), taps, oldest, output.data(), output.size());
 }
 
 template class SincDelay<float>;

@@ -29,7 +29,10 @@ public:
     };
 
     /// Clears the history, a ring of the smallest power of two that holds `length` samples.
-    void resize(int length) { history_.resize(length - 1); }
+    void resize(int length);
+    /// Whether the delay is read through AVX registers where the processor has them, as it is after `resize`.
+    /// The two ways agree to a few last places.
+    void allowWideRegisters(bool allowed);
     const vanta::Delayline<Sample>& history() const { return history_; }
 
     /// In place, with a read point for each sample.
@@ -41,6 +44,7 @@ private:
     void convolve(const Sample* oldest, std::span<Sample> output) const;
 
     vanta::Delayline<Sample> history_;
+    bool wide_ = false;
     Sample lastFraction_ = 0;
     Sample kernelFraction_ = 0;
     alignas(16) std::array<Sample, taps> kernel_ = {};

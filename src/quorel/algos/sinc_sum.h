@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+// The windowed sinc's sums of `sinc_kernels.h` in AVX registers. Call them only where
+// `vanta::hasWideRegisters()`.
+namespace quorel::wide {
+
+double sincSum(const double* oldest, double fraction, const double* weights, const double* offsets, int taps);
+float sincSum(const float* oldest, float fraction, const float* weights, const float* offsets, int taps);
+
+void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames);
+void convolve(const float* kernel, int taps, const float* oldest, float* output, std::size_t frames);
+
+} // namespace quorel::wide

@@ -1,0 +1,27 @@
+#include "quorel/algos/sinc_kernels.h"
+#include "quorel/algos/sinc_sum.h"
+#include "vanta/math/simd_wide.h"
+
+namespace quorel::wide {
+
+using vanta::wide::Double4;
+using vanta::wide::Float8;
+
+double sincSum(const double* oldest, double fraction, const double* weights, const double* offsets,
+               int taps) {
+    return sinc::sumOverDistances<Double4>(oldest, fraction, weights, offsets, taps);
+}
+
+float sincSum(const float* oldest, float fraction, const float* weights, const float* offsets, int taps) {
+    return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
+}
+
+void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {
+    sinc::convolve<Double4>(kernel, taps, oldest, output, frames);
+}
+
+void convolve(const float* kernel, int taps, const float* oldest, float* output, std::size_t frames) {
+    sinc::convolve<Float8>(kernel, taps, oldest, output, frames);
+}
+
+} // namespace quorel::wide

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <immintrin.h>
+
+/// AVX registers as numbers, twice as wide as those of `simd.h`, for the few kernels that gain from them.
+///
+/// Only a file named `*_avx.cpp` is compiled for AVX, and only such a file includes this. It includes nothing
+/// else with inline code, of ours or of the standard library's: a copy of an inline function compiled there
+/// could be the one that the linker keeps for every caller. Its callers check `hasWideRegisters()` first.
+/// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
+namespace vanta::wide {
+
+struct Double4 {
+    __m256d v;
+
+    [[gnu::always_inline]] Double4(__m256d lanes) : v(lanes) {}
+    [[gnu::always_inline]] Double4(double all) : v(_mm256_set1_pd(all)) {}
+
+    [[gnu::always_inline]] static Double4 load(const double* source) { return _mm256_loadu_pd(source); }
+    [[gnu::always_inline]] void store(double* target) const { _mm256_storeu_pd(target, v); }
+
+    [[gnu::always_inline]] friend Double4 operator+(Double4 a, Double4 b) { return _mm256_add_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double4 operator-(Double4 a, Double4 b) { return _mm256_sub_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double4 operator*(Double4 a, Double4 b) { return _mm256_mul_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double4 operator/(Double4 a, Double4 b) { return _mm256_div_pd(a.v, b.v); }
+    [[gnu::always_inline]] Double4& operator+=(Double4 b) { return *this = *this + b; }
+
+    /// The lanes added in pairs, then the pairs.
+    [[gnu::always_inline]] friend double sum(Double4 a) {
+        const __m128d pairs = _mm_add_pd(_mm256_castpd256_pd128(a.v), _mm256_extractf128_pd(a.v, 1));
+        return _mm_cvtsd_f64(_mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs)));
+    }
+};
+
+struct Float8 {
+    __m256 v;
+
+    [[gnu::always_inline]] Float8(__m256 lanes) : v(lanes) {}
+    [[gnu::always_inline]] Float8(float all) : v(_mm256_set1_ps(all)) {}
+
+    [[gnu::always_inline]] static Float8 load(const float* source) { return _mm256_loadu_ps(source); }
+    [[gnu::always_inline]] void store(float* target) const { _mm256_storeu_ps(target, v); }
+
+    [[gnu::always_inline]] friend Float8 operator+(Float8 a, Float8 b) { return _mm256_add_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float8 operator-(Float8 a, Float8 b) { return _mm256_sub_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float8 operator*(Float8 a, Float8 b) { return _mm256_mul_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float8 operator/(Float8 a, Float8 b) { return _mm256_div_ps(a.v, b.v); }
+    [[gnu::always_inline]] Float8& operator+=(Float8 b) { return *this = *this + b; }
+
+    [[gnu::always_inline]] friend float sum(Float8 a) {
+        __m128 quads = _mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1));
+        quads = _mm_add_ps(quads, _mm_movehl_ps(quads, quads));
+        return _mm_cvtss_f32(_mm_add_ss(quads, _mm_shuffle_ps(quads, quads, 1)));
+    }
+};
+
+} // namespace vanta::wide
