@@ -225,13 +225,6 @@ TEST_F(X11WindowTest, OpeningFailsCleanlyAndLeavesTheHostsErrorHandlerAlone) {
     EXPECT_EQ(XSetErrorHandler(original), hostHandler);
 }
 
-/// Which handler Xlib would call on an I/O error, as `XSetIOErrorHandler` reports it.
-XIOErrorHandler currentIOErrorHandler() {
-    const XIOErrorHandler current = XSetIOErrorHandler(nullptr);
-    XSetIOErrorHandler(current);
-    return current;
-}
-
 TEST_F(X11WindowTest, StandsInForLibX11sIOErrorHandlerOnlyWhileOpenAndNeverForTheHostsOwn) {
     window.reset();
     const XIOErrorHandler libX11s = currentIOErrorHandler();
