@@ -1,6 +1,8 @@
 // The module as it ships, loaded the way a host loads it.
 
 #include "tests/support/heap_counter.h"
+#include "tests/support/x11_desktop.h"
+#include "tools/claphost/editor_window.h"
 #include "tools/claphost/instance.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +121,20 @@ TEST_F(ClapModule, TheAudioThreadCallsNoHeapWhileTheMainThreadSavesAndLoads) {
         ASSERT_TRUE(instance.loadPreset(std::to_string(round % 25)));
         ASSERT_TRUE(instance.loadState(instance.saveState().value()));
     }
+}
+
+// The editor's handler for a host that has none lives in the module, which a host may unload next.
+TEST(ClapModuleEditor, LeavesNoIOErrorHandlerOfTheModuleBehind) {
+    const testing_support::IOErrorHandler before = testing_support::currentIOErrorHandler();
+    {
+        const Module module(MODULE_CLAP_PATH);
+        ASSERT_EQ(module.error(), "");
+        Instance instance(module);
+        const EditorWindow window(instance);
+        ASSERT_EQ(window.error(), "");
+        EXPECT_NE(testing_support::currentIOErrorHandler(), before);
+    }
+    EXPECT_EQ(testing_support::currentIOErrorHandler(), before);
 }
 
 } // namespace

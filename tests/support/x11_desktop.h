@@ -15,6 +15,10 @@ using namespace vanta;
 /// Polls until `condition` holds; false after a generous time-out.
 bool eventually(const std::function<bool()>& condition, int timeOutSeconds = 20);
 
+using IOErrorHandler = int (*)(_XDisplay*);
+/// The handler that Xlib would call on an I/O error, as `XSetIOErrorHandler` reports it.
+IOErrorHandler currentIOErrorHandler();
+
 /// A host's and a user's side of the test's X server, over a connection of its own: it makes parent windows,
 /// sends real pointer and key events with XTest and reads the screen. Each call returns once the server has
 /// done it.

@@ -26,6 +26,12 @@ bool eventually(const std::function<bool()>& condition, int timeOutSeconds) {
     return true;
 }
 
+IOErrorHandler currentIOErrorHandler() {
+    const XIOErrorHandler current = XSetIOErrorHandler(nullptr);
+    XSetIOErrorHandler(current);
+    return current;
+}
+
 X11Desktop::X11Desktop() : display_(XOpenDisplay(nullptr)) {
     if (!display_) {
         std::fputs("This test needs an X display; run it under xvfb-run.\n", stderr);

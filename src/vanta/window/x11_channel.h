@@ -14,7 +14,9 @@ namespace vanta {
 /// opens the display and the last one closes it. The connection is not the host's, every Xlib call on it is
 /// made under one lock, and its errors are dropped before they reach the process's error handler, which is
 /// never touched. Losing the server ends every window on the connection, but not the process, with a libX11
-/// that lets a display decide that (1.7 and later).
+/// that lets a display decide that (1.7 and later). Where the host has left libX11's own I/O error handler in
+/// place, which would end the process first, one that spares this connection stands in for it while it is
+/// open.
 class X11Channel : Pinned {
 public:
     X11Channel();

@@ -20,6 +20,9 @@ struct Connection {
     pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
     Display* display = nullptr;
     X11Channel* channels = nullptr;
+    // The display that our I/O error handler lets go on, from its installation until the display closes.
+    // Written under the X lock, read by the handler on any thread, which holds the X lock only for this one.
+    std::atomic<Display*> spared = nullptr;
 };
 
 constinit Connection connection;
@@ -33,27 +36,60 @@ bool isLost(Display* display) {
     return (display->flags & XlibDisplayIOError) != 0;
 }
 
-/// When the server goes away in the middle of a call, Xlib first calls the process's I/O error handler, which
-/// is the host's business (Xlib's own ends the process there and then). If that returns, Xlib ends the
-/// process unless the display has an exit handler, which may return: Xlib then fails that call and every
-/// later one on the display. libX11 has had it since 1.7; it is looked up by name, so that the module still
-/// loads where it is older, and the process still ends there.
-void setExitHandler(Display* display, void (*handler)(Display*, void*)) {
+/// When the server goes away in the middle of a call, Xlib first calls the process's I/O error handler. If
+/// that returns, Xlib ends the process unless the display has an exit handler, which may return: Xlib then
+/// fails that call and every later one on the display. libX11 has had it since 1.7; it is looked up by name,
+/// so that the module still loads where it is older, and the process still ends there. False where it is.
+bool setExitHandler(Display* display, void (*handler)(Display*, void*)) {
     using SetIOErrorExitHandler = void (*)(Display*, void (*)(Display*, void*), void*);
     void* const library = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!library)
-        return;
+        return false;
     const auto set = reinterpret_cast<SetIOErrorExitHandler>(dlsym(library, "XSetIOErrorExitHandler"));
     dlclose(library); // Only a count: the module itself keeps libX11 loaded.
     if (set)
         set(display, handler, nullptr);
+    return set != nullptr;
+}
+
+/// The process's I/O error handler while the connection is open in a host that installed none. Xlib calls it
+/// on the thread that found the server gone, inside its call. Our display's exit handler then takes over;
+/// every other display gets libX11's own handler, which ends the process as before.
+int onIOError(Display* display) {
+    if (display == connection.spared.load())
+        return 0;
+    return _XDefaultIOError(display);
+}
+
+bool hasDefaultIOErrorHandler() {
+    return !_XIOErrorFunction || _XIOErrorFunction == _XDefaultIOError;
+}
+
+/// libX11's own I/O error handler ends the process before any exit handler runs, so where the host has left
+/// it in place, ours stands in for it while the connection is open. A handler of the host's own is its
+/// business, and is left as it is. A host sets its handler on its main thread, where editors also open and
+/// close, so it does not change between the look and the change.
+void spareFromIOErrors(Display* display) {
+    if (!hasDefaultIOErrorHandler())
+        return;
+    connection.spared = display;
+    XSetIOErrorHandler(onIOError);
+}
+
+/// Puts libX11's own handler back unless the host has replaced ours since, so that the process keeps no
+/// pointer into a module that may be unloaded next.
+void stopSparing() {
+    if (_XIOErrorFunction == onIOError)
+        XSetIOErrorHandler(nullptr);
+    connection.spared = nullptr;
 }
 
 Display* openDisplay(void (*onLoss)(Display*, void*)) {
     Display* const display = XOpenDisplay(nullptr);
     if (!display)
         return nullptr;
-    setExitHandler(display, onLoss);
+    if (setExitHandler(display, onLoss))
+        spareFromIOErrors(display);
 
     // Xlib's one error handler belongs to the whole process and exits by default. An error that the display's
     // own decoder turns down never gets that far, and the decoders go away with the display.
@@ -89,6 +125,7 @@ X11Channel::~X11Channel() {
     if (connection.channels == this && !next_ && connection.display) {
         checkServer();
         XCloseDisplay(std::exchange(connection.display, nullptr));
+        stopSparing(); // Only now: closing may find the server gone.
     }
     X11Channel** link = &connection.channels;
     while (*link != this)

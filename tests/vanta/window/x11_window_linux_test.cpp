@@ -225,6 +225,25 @@ TEST_F(X11WindowTest, OpeningFailsCleanlyAndLeavesTheHostsErrorHandlerAlone) {
     EXPECT_EQ(XSetErrorHandler(original), hostHandler);
 }
 
+TEST_F(X11WindowTest, StandsInForLibX11sIOErrorHandlerOnlyWhileOpenAndNeverForTheHostsOwn) {
+    window.reset();
+    const XIOErrorHandler libX11s = currentIOErrorHandler();
+    window = openIn(parent, listener);
+    EXPECT_NE(currentIOErrorHandler(), libX11s);
+    window.reset();
+    EXPECT_EQ(currentIOErrorHandler(), libX11s);
+
+    const XIOErrorHandler hostHandler = [](Display*) { return 0; };
+    window = openIn(parent, listener);
+    XSetIOErrorHandler(hostHandler);
+    window.reset();
+    EXPECT_EQ(currentIOErrorHandler(), hostHandler) << "the host's replacement of ours stays";
+    window = openIn(parent, listener);
+    EXPECT_EQ(currentIOErrorHandler(), hostHandler);
+    window.reset();
+    EXPECT_EQ(XSetIOErrorHandler(nullptr), hostHandler);
+}
+
 TEST_F(X11WindowTest, SurvivesTheLossOfItsConnection) {
     ASSERT_TRUE(comesToShow(parent, {0, 0}, orange) && waitTicks());
     desktop.killOwnerOf(std::bit_cast<WindowId>(window->systemHandle()));
@@ -354,27 +373,57 @@ void loseTheServer(Moment moment) {
     check(again && eventually([&] { return later.frames > 0; }), "no editor opened on the new server");
 }
 
+int hostIOErrors = 0;
+
 TEST(X11ServerLoss, TheHostSurvivesItsServerWhateverTheEditorIsDoing) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     constexpr int runs = 12;
     for (const Moment moment : {Moment::open, Moment::closing, Moment::resizing}) {
         for (int run = 0; run < runs; ++run) {
-            // Half the runs as in a host whose Xlib takes locks of its own.
+            // Half the runs as in a host whose Xlib takes locks of its own; half as in a host with an I/O
+            // error handler of its own, which notes the loss and lets the display decide, and half as in one
+            // with none, whose Xlib's own handler would end the process at once.
+            const bool threads = run % 2 == 1;
+            const bool hostHandles = run / 2 % 2 == 1;
             EXPECT_EXIT(
                 {
                     alarm(60); // A hang ends the process too.
-                    if (run % 2 == 1)
+                    if (threads)
                         XInitThreads();
-                    // Like many hosts, it notes the loss and lets the display decide. Xlib's own handler ends
-                    // the process at once.
-                    XSetIOErrorHandler([](Display*) { return 0; });
+                    if (hostHandles)
+                        XSetIOErrorHandler([](Display*) { return ++hostIOErrors, 0; });
+                    const XIOErrorHandler before = currentIOErrorHandler();
                     loseTheServer(moment);
+                    check(currentIOErrorHandler() == before, "the process's I/O error handler has changed");
+                    check(!hostHandles || hostIOErrors > 0, "the host's handler did not hear of the loss");
                     std::exit(0);
                 },
                 testing::ExitedWithCode(0), "")
                 << "moment " << int(moment) << ", run " << run;
         }
     }
+}
+
+TEST(X11ServerLoss, AHostWithoutAHandlerStillEndsWhenItsOwnDisplayLosesTheServer) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            alarm(60);
+            PrivateServer server;
+            Display* const hosts = XOpenDisplay(nullptr);
+            Listener listener;
+            const Owned<IWindow> window = openIn(0, listener);
+            check(hosts && window, "nothing opened");
+            server.kill();
+            check(eventually([&] { return window->terminated(); }),
+                  "the editor missed the loss of its server");
+            XSync(hosts, False);
+            std::exit(0);
+        },
+        // libX11's handler exits with 1, which a thread sanitizer changes when it finds the editor's threads
+        // unjoined at exit.
+        [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; },
+        "X connection to .* broken");
 }
 
 } // namespace
