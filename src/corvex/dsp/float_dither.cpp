@@ -1,0 +1,118 @@
+#include "corvex/dsp/float_dither.h"
+
+#include <algorithm>
+
+namespace corvex {
+namespace {
+
+using vanta::Double2;
+using vanta::Float4;
+using vanta::Int4;
+
+/// The state `steps` steps on, worked out from its four bytes: as every step is linear in the bits, it is
+/// the exclusive or of where each byte alone would lead.
+struct Jump {
+    std::array<std::array<std::uint32_t, 256>, 4> ofByte;
+
+    constexpr explicit Jump(std::size_t steps) : ofByte() {
+        for (std::size_t byte = 0; byte < ofByte.size(); ++byte) {
+            for (std::uint32_t value = 0; value < ofByte[byte].size(); ++value) {
+                std::uint32_t state = value << (8 * byte);
+                for (std::size_t step = 0; step < steps; ++step)
+                    state = dither::stepped(state);
+                ofByte[byte][value] = state;
+            }
+        }
+    }
+
+    std::uint32_t from(std::uint32_t state) const {
+        return ofByte[0][state & 0xFF] ^ ofByte[1][state >> 8 & 0xFF] ^ ofByte[2][state >> 16 & 0xFF] ^
+               ofByte[3][state >> 24];
+    }
+};
+
+/// Where lanes 1, 2 and 3 start, a lane's length apart.
+template <std::size_t laneFrames>
+constexpr std::array<Jump, 3> laneStarts = {Jump(laneFrames), Jump(2 * laneFrames), Jump(3 * laneFrames)};
+
+Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
+    const auto lane = [](std::uint32_t word) { return std::int32_t(word); };
+    return {lane(state), lane(starts[0].from(state)), lane(starts[1].from(state)),
+            lane(starts[2].from(state))};
+}
+
+/// Two frames, with their noise before its scale, to left and right of the first frame and then the second.
+/// Lane by lane, these are the operations of `FloatDither::next`, each as exact or as rounded.
+[[gnu::always_inline]] inline Float4 ditherPair(Double2 first, Double2 second, Double2 firstNoise,
+                                                Double2 secondNoise) {
+    // 2^(field - 64) has the double exponent field + 959, in bits 20-30 of the high word.
+    constexpr std::int32_t exponentBits = 0x7F800000;
+    constexpr std::int32_t lowestField = 0x00800000;
+    constexpr std::int32_t fieldToHighWord = 959 << 20;      // added to the field's bits shifted right by 3
+    constexpr std::int32_t justBelowOne = (126 + 959) << 20; // for what is not a normal number
+
+    const Int4 field = Int4::bitsOf(joinHalves(toFloat(first), toFloat(second))) & exponentBits;
+    // Field 255 wraps round to the most negative number, so that only fields 1 to 254 pass.
+    const Int4 normal = field + lowestField > lowestField;
+    const Int4 highWords = Int4(justBelowOne) + (((field >> 3) + (fieldToHighWord - justBelowOne)) & normal);
+    const Double2 firstScale = doubleOfBits(interleavedLow(0, highWords));
+    const Double2 secondScale = doubleOfBits(interleavedHigh(0, highWords));
+    return joinHalves(toFloat(first + firstNoise * firstScale), toFloat(second + secondNoise * secondScale));
+}
+
+} // namespace
+
+void StereoDither::initialize() {
+    states_ = {dither::seed(0), dither::seed(1)};
+    makeChunk();
+}
+
+void StereoDither::makeChunk() {
+    // A state's bits as the low word, under this high word, are the double 2^52 + state.
+    constexpr std::int32_t highWordOf2To52 = 0x43300000;
+    constexpr double offset = 0x1p52 + dither::noiseCentre;
+    const Int4 highWords = highWordOf2To52;
+    const auto noise = [](Int4 states) { return (doubleOfBits(states) - offset) * dither::noiseUnit; };
+
+    static constexpr const auto& starts = laneStarts<laneFrames>;
+    Int4 left = lanesFrom(states_[0], starts), right = lanesFrom(states_[1], starts);
+    for (std::size_t frame = 0; frame < laneFrames; ++frame) {
+        left = dither::stepped(left);
+        right = dither::stepped(right);
+        // Lane j of each holds the numbers of frame j x laneFrames + frame.
+        const Int4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
+        chunk_[frame] = noise(interleavedLow(first, highWords));
+        chunk_[frame + laneFrames] = noise(interleavedHigh(first, highWords));
+        chunk_[frame + 2 * laneFrames] = noise(interleavedLow(second, highWords));
+        chunk_[frame + 3 * laneFrames] = noise(interleavedHigh(second, highWords));
+    }
+    states_ = {std::uint32_t(left[3]), std::uint32_t(right[3])};
+    used_ = 0;
+}
+
+void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    for (std::size_t done = 0; done < block.size();) {
+        const std::size_t count = std::min(block.size() - done, chunkFrames - used_);
+        const vanta::Stereo* const noise = &chunk_[used_];
+        const vanta::Stereo* const samples = &block[done];
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const Float4 frames01 = ditherPair(samples[i], samples[i + 1], noise[i], noise[i + 1]);
+            const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
+            evenLanes(frames01, frames23).store(left + done + i);
+            oddLanes(frames01, frames23).store(right + done + i);
+        }
+        for (; i < count; ++i) {
+            const Float4 frame = ditherPair(samples[i], samples[i], noise[i], noise[i]);
+            left[done + i] = frame[0];
+            right[done + i] = frame[1];
+        }
+        done += count;
+        // Made as soon as they run out, the next numbers are made while the processor still has the rest of
+        // this block and the next one's mixing to work on, rather than holding up the next block's dither.
+        if ((used_ += count) == chunkFrames)
+            makeChunk();
+    }
+}
+
+} // namespace corvex
