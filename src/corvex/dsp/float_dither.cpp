@@ -1,6 +1,7 @@
 #include "corvex/dsp/float_dither.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace corvex {
 namespace {
@@ -41,23 +42,31 @@ Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
             lane(starts[2].from(state))};
 }
 
-/// Two frames, with their noise before its scale, to left and right of the first frame and then the second.
-/// Lane by lane, these are the operations of `FloatDither::next`, each as exact or as rounded.
-[[gnu::always_inline]] inline Float4 ditherPair(Double2 first, Double2 second, Double2 firstNoise,
-                                                Double2 secondNoise) {
-    // 2^(field - 64) has the double exponent field + 959, in bits 20-30 of the high word.
+/// Two frames, with their centred random numbers, to left and right of the first frame and then the second.
+/// Lane by lane, these are the results of `FloatDither::next`: its noise, ((state - noiseCentre) x noiseUnit)
+/// x 2^(field - 64), is rounded once, and so equals (state - noiseCentre) x (noiseUnit x 2^(field - 64)),
+/// where the second factor is noiseUnit with field - 64 added to its exponent.
+[[gnu::always_inline]] inline Float4 ditherPair(Double2 first, Double2 second, Double2 firstCentred,
+                                                Double2 secondCentred) {
+    constexpr auto unitBits = std::bit_cast<std::uint64_t>(dither::noiseUnit);
+    constexpr auto unitLowWord = std::int32_t(std::uint32_t(unitBits));
+    constexpr auto unitHighWord = std::int32_t(unitBits >> 32);
     constexpr std::int32_t exponentBits = 0x7F800000;
     constexpr std::int32_t lowestField = 0x00800000;
-    constexpr std::int32_t fieldToHighWord = 959 << 20;      // added to the field's bits shifted right by 3
-    constexpr std::int32_t justBelowOne = (126 + 959) << 20; // for what is not a normal number
+    constexpr int fieldToHighWord = 3; // a double's exponent starts three bits lower in its high word
+    constexpr std::int32_t scaledUnit = unitHighWord - (64 << 20);
+    constexpr std::int32_t justBelowOne = scaledUnit + (126 << 20); // for what is not a normal number
 
     const Int4 field = Int4::bitsOf(joinHalves(toFloat(first), toFloat(second))) & exponentBits;
     // Field 255 wraps round to the most negative number, so that only fields 1 to 254 pass.
     const Int4 normal = field + lowestField > lowestField;
-    const Int4 highWords = Int4(justBelowOne) + (((field >> 3) + (fieldToHighWord - justBelowOne)) & normal);
-    const Double2 firstScale = doubleOfBits(interleavedLow(0, highWords));
-    const Double2 secondScale = doubleOfBits(interleavedHigh(0, highWords));
-    return joinHalves(toFloat(first + firstNoise * firstScale), toFloat(second + secondNoise * secondScale));
+    const Int4 highWords =
+        Int4(justBelowOne) + (((field >> fieldToHighWord) + (scaledUnit - justBelowOne)) & normal);
+    const Int4 lowWords = unitLowWord;
+    const Double2 firstUnit = doubleOfBits(interleavedLow(lowWords, highWords));
+    const Double2 secondUnit = doubleOfBits(interleavedHigh(lowWords, highWords));
+    return joinHalves(toFloat(first + firstCentred * firstUnit),
+                      toFloat(second + secondCentred * secondUnit));
 }
 
 } // namespace
@@ -72,7 +81,7 @@ void StereoDither::makeChunk() {
     constexpr std::int32_t highWordOf2To52 = 0x43300000;
     constexpr double offset = 0x1p52 + dither::noiseCentre;
     const Int4 highWords = highWordOf2To52;
-    const auto noise = [](Int4 states) { return (doubleOfBits(states) - offset) * dither::noiseUnit; };
+    const auto centred = [](Int4 states) { return doubleOfBits(states) - offset; }; // exact
 
     static constexpr const auto& starts = laneStarts<laneFrames>;
     Int4 left = lanesFrom(states_[0], starts), right = lanesFrom(states_[1], starts);
@@ -81,10 +90,10 @@ void StereoDither::makeChunk() {
         right = dither::stepped(right);
         // Lane j of each holds the numbers of frame j x laneFrames + frame.
         const Int4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
-        chunk_[frame] = noise(interleavedLow(first, highWords));
-        chunk_[frame + laneFrames] = noise(interleavedHigh(first, highWords));
-        chunk_[frame + 2 * laneFrames] = noise(interleavedLow(second, highWords));
-        chunk_[frame + 3 * laneFrames] = noise(interleavedHigh(second, highWords));
+        chunk_[frame] = centred(interleavedLow(first, highWords));
+        chunk_[frame + laneFrames] = centred(interleavedHigh(first, highWords));
+        chunk_[frame + 2 * laneFrames] = centred(interleavedLow(second, highWords));
+        chunk_[frame + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
     }
     states_ = {std::uint32_t(left[3]), std::uint32_t(right[3])};
     used_ = 0;

@@ -94,7 +94,7 @@ private:
 
     /// The states of the last random numbers made, left and right.
     std::array<std::uint32_t, 2> states_ = {};
-    /// Each frame's left and right noise before its scale, (state - noiseCentre) x noiseUnit.
+    /// Each frame's left and right state - noiseCentre.
     std::array<vanta::Stereo, chunkFrames> chunk_ = {};
     std::size_t used_ = 0; ///< Frames of the chunk already given out; fewer than all.
 };
