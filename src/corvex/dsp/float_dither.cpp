@@ -72,37 +72,51 @@ Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
 } // namespace
 
 void StereoDither::initialize() {
-    states_ = {dither::seed(0), dither::seed(1)};
-    makeChunk();
+    static constexpr const auto& starts = laneStarts<laneFrames>;
+    left_ = lanesFrom(dither::seed(0), starts);
+    right_ = lanesFrom(dither::seed(1), starts);
+    steps_ = 0;
+    takeChunk();
 }
 
-void StereoDither::makeChunk() {
+void StereoDither::startChunk() {
+    static constexpr const auto& starts = laneStarts<laneFrames>;
+    left_ = lanesFrom(std::uint32_t(left_[3]), starts);
+    right_ = lanesFrom(std::uint32_t(right_[3]), starts);
+    steps_ = 0;
+}
+
+void StereoDither::stepChunk() {
     // A state's bits as the low word, under this high word, are the double 2^52 + state.
     constexpr std::int32_t highWordOf2To52 = 0x43300000;
     constexpr double offset = 0x1p52 + dither::noiseCentre;
     const Int4 highWords = highWordOf2To52;
     const auto centred = [](Int4 states) { return doubleOfBits(states) - offset; }; // exact
 
-    static constexpr const auto& starts = laneStarts<laneFrames>;
-    Int4 left = lanesFrom(states_[0], starts), right = lanesFrom(states_[1], starts);
-    for (std::size_t frame = 0; frame < laneFrames; ++frame) {
-        left = dither::stepped(left);
-        right = dither::stepped(right);
-        // Lane j of each holds the numbers of frame j x laneFrames + frame.
-        const Int4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
-        chunk_[frame] = centred(interleavedLow(first, highWords));
-        chunk_[frame + laneFrames] = centred(interleavedHigh(first, highWords));
-        chunk_[frame + 2 * laneFrames] = centred(interleavedLow(second, highWords));
-        chunk_[frame + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
-    }
-    states_ = {std::uint32_t(left[3]), std::uint32_t(right[3])};
+    left_ = dither::stepped(left_);
+    right_ = dither::stepped(right_);
+    // Lane j of each holds the numbers of frame j x laneFrames + steps_.
+    Chunk& chunk = chunks_[current_ ^ 1];
+    const Int4 first = interleavedLow(left_, right_), second = interleavedHigh(left_, right_);
+    chunk[steps_] = centred(interleavedLow(first, highWords));
+    chunk[steps_ + laneFrames] = centred(interleavedHigh(first, highWords));
+    chunk[steps_ + 2 * laneFrames] = centred(interleavedLow(second, highWords));
+    chunk[steps_ + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
+    ++steps_;
+}
+
+void StereoDither::takeChunk() {
+    while (steps_ < laneFrames)
+        stepChunk();
+    current_ ^= 1;
     used_ = 0;
+    startChunk();
 }
 
 void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
     for (std::size_t done = 0; done < block.size();) {
         const std::size_t count = std::min(block.size() - done, chunkFrames - used_);
-        const vanta::Stereo* const noise = &chunk_[used_];
+        const vanta::Stereo* const noise = &chunks_[current_][used_];
         const vanta::Stereo* const samples = &block[done];
         std::size_t i = 0;
         for (; i + 4 <= count; i += 4) {
@@ -110,6 +124,9 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
             const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
             evenLanes(frames01, frames23).store(left + done + i);
             oddLanes(frames01, frames23).store(right + done + i);
+            // Eight of these make a chunk, as many as a chunk has groups of four frames.
+            if (steps_ < laneFrames)
+                stepChunk();
         }
         for (; i < count; ++i) {
             const Float4 frame = ditherPair(samples[i], samples[i], noise[i], noise[i]);
@@ -117,10 +134,8 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
             right[done + i] = frame[1];
         }
         done += count;
-        // Made as soon as they run out, the next numbers are made while the processor still has the rest of
-        // this block and the next one's mixing to work on, rather than holding up the next block's dither.
         if ((used_ += count) == chunkFrames)
-            makeChunk();
+            takeChunk();
     }
 }
 

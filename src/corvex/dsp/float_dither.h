@@ -75,8 +75,10 @@ private:
 };
 
 /// Both channels of `FloatDither`, channel 0 left and 1 right, with the very same results, a block at a time.
-/// The random numbers are made ahead, a chunk at a time, in four lanes that each start a quarter of the chunk
-/// further on: each lane's chain of dependent steps is a quarter as long as one channel's chain would be.
+/// The random numbers are made a chunk ahead, in four lanes that each start a quarter of the chunk further
+/// on, which makes each lane's chain of dependent steps a quarter as long as one channel's chain would be.
+/// The next chunk is made a step at a time while this one is used, so that its chain hides behind the
+/// dither's work.
 class StereoDither {
 public:
     StereoDither() { initialize(); }
@@ -89,14 +91,22 @@ public:
 private:
     static constexpr std::size_t chunkFrames = 32;
     static constexpr std::size_t laneFrames = chunkFrames / 4;
+    using Chunk = std::array<vanta::Stereo, chunkFrames>;
 
-    void makeChunk();
+    /// Starts the next chunk from where the one just made ends.
+    void startChunk();
+    /// One step of each lane of the next chunk, of `laneFrames`.
+    void stepChunk();
+    /// Finishes the next chunk, which is then the one in use.
+    void takeChunk();
 
-    /// The states of the last random numbers made, left and right.
-    std::array<std::uint32_t, 2> states_ = {};
-    /// Each frame's left and right state - noiseCentre.
-    std::array<vanta::Stereo, chunkFrames> chunk_ = {};
-    std::size_t used_ = 0; ///< Frames of the chunk already given out; fewer than all.
+    /// Each frame's left and right state - noiseCentre: the chunk in use, and the next.
+    std::array<Chunk, 2> chunks_ = {};
+    std::size_t current_ = 0;
+    std::size_t used_ = 0; ///< Frames of the chunk in use already given out; fewer than all.
+    /// The next chunk's lanes, left and right, and how many steps they have taken.
+    vanta::Int4 left_, right_;
+    std::size_t steps_ = 0;
 };
 
 } // namespace corvex
