@@ -52,8 +52,7 @@ vanta::Owned<vanta::IGraphics> QuorelClient::createGraphics() {
 void QuorelClient::reset(double sampleRate, int /*maxFrames*/, int numInputs, int /*numOutputs*/) {
     const auto rate = float(std::clamp(sampleRate, lowestRate, highestRate));
     panMixer_.initialize(rate);
-    ditherL_.initialize(0);
-    ditherR_.initialize(1);
+    dither_.initialize();
     feedback_.initialize(rate, numInputs);
 }
 
@@ -95,16 +94,23 @@ void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<
     const float* const inputL = inputs.front();
     const float* const inputR = inputs.back(); // a mono input feeds both sides
     Scratch<Stereo> block(count);
-    for (std::size_t i = 0; i < count; ++i)
+    std::size_t i = 0;
+    for (; i + 4 <= count; i += 4) {
+        using vanta::Float4;
+        const Float4 left = Float4::load(inputL + i), right = Float4::load(inputR + i);
+        const Float4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
+        block[i] = Stereo::fromLowLanes(first);
+        block[i + 1] = Stereo::fromHighLanes(first);
+        block[i + 2] = Stereo::fromLowLanes(second);
+        block[i + 3] = Stereo::fromHighLanes(second);
+    }
+    for (; i < count; ++i)
         block[i] = {inputL[i], inputR[i]};
 
     panMixer_.nextBuffer(block.span(), readParameters());
 
     const std::span<float> left(outputs[0], count), right(outputs[1], count);
-    for (std::size_t i = 0; i < count; ++i) {
-        left[i] = ditherL_.next(block[i][0]);
-        right[i] = ditherR_.next(block[i][1]);
-    }
+    dither_.nextBuffer(block.span(), left.data(), right.data());
 
     if (feedback_.nextBuffer(left, right))
         sendFeedback();

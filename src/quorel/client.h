@@ -31,7 +31,7 @@ private:
     void sendFeedback();
 
     PanMixer panMixer_;
-    corvex::FloatDither ditherL_, ditherR_;
+    corvex::StereoDither dither_;
     FeedbackCollector feedback_;
 };
 

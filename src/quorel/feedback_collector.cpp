@@ -26,6 +26,8 @@ void FeedbackCollector::initialize(float sampleRate, int numInputs) {
         if (units == std::floor(units) && std::ldexp(historyStep_ + 1, k) < mantissaRange)
             historyFineness_ = k;
     }
+    historyStepUnits_ = historyFineness_ < 0 ? 0 : std::int64_t(std::ldexp(historyStep_, historyFineness_));
+    historyUnits_ = 0;
 }
 
 bool FeedbackCollector::nextBuffer(std::span<const float> left, std::span<const float> right) {
@@ -63,12 +65,10 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
         return recordHistoryInSteps(left, right);
     const int k = historyFineness_;
     const std::int64_t unit = std::int64_t(1) << k;
-    const double units = double(unit); // a power of two, so the conversions are exact
-    const auto step = std::int64_t(historyStep_ * units);
-    const auto start = std::int64_t(historyAccumulator_ * units);
+    const std::int64_t step = historyStepUnits_;
     const std::int64_t reached = std::int64_t(left.size()) * unit;
     int index = frame_.historyIndex;
-    std::int64_t needed = step - start;
+    std::int64_t needed = step - historyUnits_;
     for (; needed <= reached; needed += step) {
         const auto frame = std::size_t(((needed + unit - 1) >> k) - 1);
         frame_.historyL[index] = left[frame];
@@ -77,7 +77,7 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
             index = 0;
     }
     frame_.historyIndex = index;
-    historyAccumulator_ = double(reached + step - needed) / units;
+    historyUnits_ = reached + step - needed;
 }
 
 void FeedbackCollector::recordHistoryInSteps(std::span<const float> left, std::span<const float> right) {

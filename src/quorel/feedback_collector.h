@@ -3,6 +3,8 @@
 #include "corvex/dsp/volume_tracker.h"
 #include "quorel/model/feedback.h"
 
+#include <cstdint>
+
 namespace quorel {
 
 /// Watches the output on the audio thread and assembles the editor's feedback frame.
@@ -26,11 +28,14 @@ private:
     bool firstBlock_ = true;
     std::size_t framePosition_ = 0; ///< Samples since the last frame.
     std::size_t framePeriod_ = 1;
-    double historyStep_ = 1; ///< Samples per history point.
-    double historyAccumulator_ = 0;
+    double historyStep_ = 1;        ///< Samples per history point.
+    double historyAccumulator_ = 0; ///< Samples since the last history point, without k.
     /// k, when the step is a whole number of 2^-k samples: the accumulator's arithmetic is then exact, and
     /// where a block's points fall can be worked out rather than counted. Otherwise -1.
     int historyFineness_ = -1;
+    /// With k: the step, and the accumulator, in units of 2^-k samples.
+    std::int64_t historyStepUnits_ = 0;
+    std::int64_t historyUnits_ = 0;
 };
 
 } // namespace quorel

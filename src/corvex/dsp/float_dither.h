@@ -1,36 +1,57 @@
 #pragma once
 
+#include "vanta/dsp/stereo.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 namespace corvex {
+namespace dither {
+
+/// Channel `channel`'s sequence starts from this state.
+constexpr std::uint32_t seed(unsigned channel) {
+    // MurmurHash3's finaliser, which maps only zero to zero: the one state that xorshift cannot leave.
+    constexpr std::uint32_t fallbackSeed = 0x5EED;
+    std::uint32_t x = channel + 0xCAFEBEEF;
+    x = (x ^ x >> 16) * 0x85EBCA6B;
+    x = (x ^ x >> 13) * 0xC2B2AE35;
+    x ^= x >> 16;
+    return x != 0 ? x : fallbackSeed;
+}
+
+constexpr std::uint32_t shiftedRight(std::uint32_t x, int bits) {
+    return x >> bits;
+}
+
+/// The next state of the sequence, and the random number that comes with it; one word or four lanes.
+template <class Word>
+constexpr Word stepped(Word x) {
+    x = x ^ (x << 13);
+    x = x ^ shiftedRight(x, 17);
+    return x ^ (x << 5);
+}
+
+/// The noise is (state - noiseCentre) x noiseUnit x 2^(exponent field - 64), just under one last place.
+inline constexpr double noiseCentre = 2147483647;
+inline constexpr double noiseUnit = 5.5e-36;
+
+} // namespace dither
 
 /// Rounds one channel to single precision, after adding uniform noise of just under one last place.
 class FloatDither {
 public:
     /// Each channel has its own sequence, which restarts here.
-    void initialize(unsigned channel) {
-        // MurmurHash3's finaliser, which maps only zero to zero: the one state that xorshift cannot leave.
-        std::uint32_t x = channel + 0xCAFEBEEF;
-        x = (x ^ x >> 16) * 0x85EBCA6B;
-        x = (x ^ x >> 13) * 0xC2B2AE35;
-        x ^= x >> 16;
-        state_ = x != 0 ? x : fallbackSeed;
-    }
+    void initialize(unsigned channel) { state_ = dither::seed(channel); }
 
     float next(double sample) {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return float(sample + (double(state_) - noiseCentre) * noiseUnit * scaleFor(float(sample)));
+        state_ = dither::stepped(state_);
+        return float(sample +
+                     (double(state_) - dither::noiseCentre) * dither::noiseUnit * scaleFor(float(sample)));
     }
 
 private:
-    static constexpr std::uint32_t fallbackSeed = 0x5EED;
-    static constexpr double noiseCentre = 2147483647;
-    static constexpr double noiseUnit = 5.5e-36;
-
     /// 2^(exponent field - 64). What is not a normal number, silence above all, counts as lying just below 1.
     static constexpr double scaleOfField(std::uint32_t field) {
         constexpr std::uint32_t justBelowOne = 126;
@@ -50,7 +71,42 @@ private:
         return scales[std::bit_cast<std::uint32_t>(sample) >> 23 & 0xFF];
     }
 
-    std::uint32_t state_ = fallbackSeed;
+    std::uint32_t state_ = dither::seed(0);
+};
+
+/// Both channels of `FloatDither`, channel 0 left and 1 right, with the very same results, a block at a time.
+/// The random numbers are made a chunk ahead, in four lanes that each start a quarter of the chunk further
+/// on, which makes each lane's chain of dependent steps a quarter as long as one channel's chain would be.
+/// The next chunk is made a step at a time while this one is used, so that its chain hides behind the
+/// dither's work.
+class StereoDither {
+public:
+    StereoDither() { initialize(); }
+    /// Both sequences restart.
+    void initialize();
+
+    /// Any number of frames; `left` and `right` have room for as many.
+    void nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right);
+
+private:
+    static constexpr std::size_t chunkFrames = 32;
+    static constexpr std::size_t laneFrames = chunkFrames / 4;
+    using Chunk = std::array<vanta::Stereo, chunkFrames>;
+
+    /// Starts the next chunk from where the one just made ends.
+    void startChunk();
+    /// One step of each lane of the next chunk, of `laneFrames`.
+    void stepChunk();
+    /// Finishes the next chunk, which is then the one in use.
+    void takeChunk();
+
+    /// Each frame's left and right state - noiseCentre: the chunk in use, and the next.
+    std::array<Chunk, 2> chunks_ = {};
+    std::size_t current_ = 0;
+    std::size_t used_ = 0; ///< Frames of the chunk in use already given out; fewer than all.
+    /// The next chunk's lanes, left and right, and how many steps they have taken.
+    vanta::Int4 left_, right_;
+    std::size_t steps_ = 0;
 };
 
 } // namespace corvex

@@ -56,6 +56,15 @@ struct Float4 {
         const Float4 pairs = a + a.shuffle<2, 3, 0, 1>();
         return pairs[0] + pairs[1];
     }
+
+    /// Lanes 0 and 1 of `a` and `b` in turn: a0 b0 a1 b1; and lanes 2 and 3: a2 b2 a3 b3.
+    friend Float4 interleavedLow(Float4 a, Float4 b) { return _mm_unpacklo_ps(a.v, b.v); }
+    friend Float4 interleavedHigh(Float4 a, Float4 b) { return _mm_unpackhi_ps(a.v, b.v); }
+    /// Lanes 0 and 1 of `a`, then those of `b`.
+    friend Float4 joinHalves(Float4 a, Float4 b) { return _mm_movelh_ps(a.v, b.v); }
+    /// Of the eight lanes of `a` followed by `b`.
+    friend Float4 evenLanes(Float4 a, Float4 b) { return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(2, 0, 2, 0)); }
+    friend Float4 oddLanes(Float4 a, Float4 b) { return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(3, 1, 3, 1)); }
 };
 
 struct Double2 {
@@ -97,6 +106,11 @@ struct Double2 {
 
     /// Rounds both lanes to single precision, in a way that no optimiser removes.
     friend Double2 roundedToFloat(Double2 a) { return _mm_cvtps_pd(_mm_cvtpd_ps(a.v)); }
+    /// Both lanes rounded to single precision, in lanes 0 and 1; lanes 2 and 3 are zero.
+    friend Float4 toFloat(Double2 a) { return _mm_cvtpd_ps(a.v); }
+    /// From lanes 0 and 1, or 2 and 3.
+    static Double2 fromLowLanes(Float4 a) { return _mm_cvtps_pd(a.v); }
+    static Double2 fromHighLanes(Float4 a) { return _mm_cvtps_pd(_mm_movehl_ps(a.v, a.v)); }
 };
 
 struct Int4 {
@@ -124,17 +138,27 @@ struct Int4 {
     friend Int4 operator-(Int4 a, Int4 b) { return _mm_sub_epi32(a.v, b.v); }
     friend Int4 operator&(Int4 a, Int4 b) { return _mm_and_si128(a.v, b.v); }
     friend Int4 operator|(Int4 a, Int4 b) { return _mm_or_si128(a.v, b.v); }
+    friend Int4 operator^(Int4 a, Int4 b) { return _mm_xor_si128(a.v, b.v); }
     friend Int4 operator<<(Int4 a, int bits) { return _mm_slli_epi32(a.v, bits); }
     /// Keeps the sign.
     friend Int4 operator>>(Int4 a, int bits) { return _mm_srai_epi32(a.v, bits); }
+    /// Fills with zeros, as an unsigned shift does.
+    friend Int4 shiftedRight(Int4 a, int bits) { return _mm_srli_epi32(a.v, bits); }
 
     /// The same bits, seen as the other type.
     static Int4 bitsOf(Float4 a) { return _mm_castps_si128(a.v); }
     friend Float4 floatOfBits(Int4 a) { return _mm_castsi128_ps(a.v); }
+    /// Lanes 0 and 1 are the low and high halves of the first double.
+    friend Double2 doubleOfBits(Int4 a) { return _mm_castsi128_pd(a.v); }
+    /// Signed.
+    friend Int4 operator>(Int4 a, Int4 b) { return _mm_cmpgt_epi32(a.v, b.v); }
 
     /// Eight bytes, to and from lanes 0 and 1.
     static Int4 loadHalf(const void* source) { return _mm_loadu_si64(source); }
     void storeHalf(void* target) const { _mm_storeu_si64(target, v); }
+    /// Lanes 0 and 1 of `a` and `b` in turn, or lanes 2 and 3.
+    friend Int4 interleavedLow(Int4 a, Int4 b) { return _mm_unpacklo_epi32(a.v, b.v); }
+    friend Int4 interleavedHigh(Int4 a, Int4 b) { return _mm_unpackhi_epi32(a.v, b.v); }
     /// One byte for each lane, limited to [0, 255].
     void storeAsBytes(void* target) const {
         const __m128i words = _mm_packs_epi32(v, v);

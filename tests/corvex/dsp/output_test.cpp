@@ -34,6 +34,37 @@ TEST(FloatDither, PutsEachChannelsOwnNoiseOnSilence) {
     }
 }
 
+// Blocks of every length that straddle where the stereo dither makes its numbers, over samples of every kind.
+TEST(StereoDither, GivesTheVeryBitsOfOneDitherPerChannel) {
+    const double samples[] = {0, 1e-300, -1e-40, 1e-30, 0.3, -0.999, 1, 7.5e20, 3e38, 1e39, -INFINITY, NAN};
+    StereoDither stereo;
+    stereo.initialize();
+    FloatDither left, right;
+    left.initialize(0);
+    right.initialize(1);
+    std::size_t next = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t frames = 0; frames <= 41; ++frames) {
+            std::vector<vanta::Stereo> block(frames);
+            for (vanta::Stereo& frame : block) {
+                frame = {samples[next % std::size(samples)],
+                         -samples[(next + 5) % std::size(samples)] * 0.77};
+                ++next;
+            }
+            std::vector<float> outLeft(frames), outRight(frames);
+            stereo.nextBuffer(block, outLeft.data(), outRight.data());
+            for (std::size_t i = 0; i < frames; ++i) {
+                const float expected[] = {left.next(block[i][0]), right.next(block[i][1])};
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(outLeft[i]), std::bit_cast<std::uint32_t>(expected[0]))
+                    << frames << " " << i << " " << block[i][0];
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(outRight[i]),
+                          std::bit_cast<std::uint32_t>(expected[1]))
+                    << frames << " " << i << " " << block[i][1];
+            }
+        }
+    }
+}
+
 class VolumeTrackerTest : public testing::Test {
 protected:
     VolumeTrackerTest() { tracker.initialize(48000); }

@@ -1,0 +1,142 @@
+#include "corvex/dsp/float_dither.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace corvex {
+namespace {
+
+using vanta::Double2;
+using vanta::Float4;
+using vanta::Int4;
+
+/// The state `steps` steps on, worked out from its four bytes: as every step is linear in the bits, it is
+/// the exclusive or of where each byte alone would lead.
+struct Jump {
+    std::array<std::array<std::uint32_t, 256>, 4> ofByte;
+
+    constexpr explicit Jump(std::size_t steps) : ofByte() {
+        for (std::size_t byte = 0; byte < ofByte.size(); ++byte) {
+            for (std::uint32_t value = 0; value < ofByte[byte].size(); ++value) {
+                std::uint32_t state = value << (8 * byte);
+                for (std::size_t step = 0; step < steps; ++step)
+                    state = dither::stepped(state);
+                ofByte[byte][value] = state;
+            }
+        }
+    }
+
+    std::uint32_t from(std::uint32_t state) const {
+        return ofByte[0][state & 0xFF] ^ ofByte[1][state >> 8 & 0xFF] ^ ofByte[2][state >> 16 & 0xFF] ^
+               ofByte[3][state >> 24];
+    }
+};
+
+/// Where lanes 1, 2 and 3 start, a lane's length apart.
+template <std::size_t laneFrames>
+constexpr std::array<Jump, 3> laneStarts = {Jump(laneFrames), Jump(2 * laneFrames), Jump(3 * laneFrames)};
+
+Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
+    const auto lane = [](std::uint32_t word) { return std::int32_t(word); };
+    return {lane(state), lane(starts[0].from(state)), lane(starts[1].from(state)),
+            lane(starts[2].from(state))};
+}
+
+/// Two frames, with their centred random numbers, to left and right of the first frame and then the second.
+/// Lane by lane, these are the results of `FloatDither::next`: its noise, ((state - noiseCentre) x noiseUnit)
+/// x 2^(field - 64), is rounded once, and so equals (state - noiseCentre) x (noiseUnit x 2^(field - 64)),
+/// where the second factor is noiseUnit with field - 64 added to its exponent.
+[[gnu::always_inline]] inline Float4 ditherPair(Double2 first, Double2 second, Double2 firstCentred,
+                                                Double2 secondCentred) {
+    constexpr auto unitBits = std::bit_cast<std::uint64_t>(dither::noiseUnit);
+    constexpr auto unitLowWord = std::int32_t(std::uint32_t(unitBits));
+    constexpr auto unitHighWord = std::int32_t(unitBits >> 32);
+    constexpr std::int32_t exponentBits = 0x7F800000;
+    constexpr std::int32_t lowestField = 0x00800000;
+    constexpr int fieldToHighWord = 3; // a double's exponent starts three bits lower in its high word
+    constexpr std::int32_t scaledUnit = unitHighWord - (64 << 20);
+    constexpr std::int32_t justBelowOne = scaledUnit + (126 << 20); // for what is not a normal number
+
+    const Int4 field = Int4::bitsOf(joinHalves(toFloat(first), toFloat(second))) & exponentBits;
+    // Field 255 wraps round to the most negative number, so that only fields 1 to 254 pass.
+    const Int4 normal = field + lowestField > lowestField;
+    const Int4 highWords =
+        Int4(justBelowOne) + (((field >> fieldToHighWord) + (scaledUnit - justBelowOne)) & normal);
+    const Int4 lowWords = unitLowWord;
+    const Double2 firstUnit = doubleOfBits(interleavedLow(lowWords, highWords));
+    const Double2 secondUnit = doubleOfBits(interleavedHigh(lowWords, highWords));
+    return joinHalves(toFloat(first + firstCentred * firstUnit),
+                      toFloat(second + secondCentred * secondUnit));
+}
+
+} // namespace
+
+void StereoDither::initialize() {
+    static constexpr const auto& starts = laneStarts<laneFrames>;
+    left_ = lanesFrom(dither::seed(0), starts);
+    right_ = lanesFrom(dither::seed(1), starts);
+    steps_ = 0;
+    takeChunk();
+}
+
+void StereoDither::startChunk() {
+    static constexpr const auto& starts = laneStarts<laneFrames>;
+    left_ = lanesFrom(std::uint32_t(left_[3]), starts);
+    right_ = lanesFrom(std::uint32_t(right_[3]), starts);
+    steps_ = 0;
+}
+
+void StereoDither::stepChunk() {
+    // A state's bits as the low word, under this high word, are the double 2^52 + state.
+    constexpr std::int32_t highWordOf2To52 = 0x43300000;
+    constexpr double offset = 0x1p52 + dither::noiseCentre;
+    const Int4 highWords = highWordOf2To52;
+    const auto centred = [](Int4 states) { return doubleOfBits(states) - offset; }; // exact
+
+    left_ = dither::stepped(left_);
+    right_ = dither::stepped(right_);
+    // Lane j of each holds the numbers of frame j x laneFrames + steps_.
+    Chunk& chunk = chunks_[current_ ^ 1];
+    const Int4 first = interleavedLow(left_, right_), second = interleavedHigh(left_, right_);
+    chunk[steps_] = centred(interleavedLow(first, highWords));
+    chunk[steps_ + laneFrames] = centred(interleavedHigh(first, highWords));
+    chunk[steps_ + 2 * laneFrames] = centred(interleavedLow(second, highWords));
+    chunk[steps_ + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
+    ++steps_;
+}
+
+void StereoDither::takeChunk() {
+    while (steps_ < laneFrames)
+        stepChunk();
+    current_ ^= 1;
+    used_ = 0;
+    startChunk();
+}
+
+void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    for (std::size_t done = 0; done < block.size();) {
+        const std::size_t count = std::min(block.size() - done, chunkFrames - used_);
+        const vanta::Stereo* const noise = &chunks_[current_][used_];
+        const vanta::Stereo* const samples = &block[done];
+        std::size_t i = 0;
+        for (; i + 4 <= count; i += 4) {
+            const Float4 frames01 = ditherPair(samples[i], samples[i + 1], noise[i], noise[i + 1]);
+            const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
+            evenLanes(frames01, frames23).store(left + done + i);
+            oddLanes(frames01, frames23).store(right + done + i);
+            // Eight of these make a chunk, as many as a chunk has groups of four frames.
+            if (steps_ < laneFrames)
+                stepChunk();
+        }
+        for (; i < count; ++i) {
+            const Float4 frame = ditherPair(samples[i], samples[i], noise[i], noise[i]);
+            left[done + i] = frame[0];
+            right[done + i] = frame[1];
+        }
+        done += count;
+        if ((used_ += count) == chunkFrames)
+            takeChunk();
+    }
+}
+
+} // namespace corvex
