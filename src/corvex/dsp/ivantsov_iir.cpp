@@ -1,6 +1,13 @@
 #include "corvex/dsp/ivantsov_iir.h"
 
+#include "corvex/dsp/peak_designs.h"
+#include "corvex/dsp/peak_designs_wide.h"
+#include "vanta/math/cpu.h"
+
 #include "vanta/core/fatal.h"
+
+#include <array>
+#include <cassert>
 
 #include <numbers>
 
@@ -42,6 +49,7 @@ struct RootPair {
 
 void IvantsovIIR::initialize(double sampleRate) {
     sampleRate_ = sampleRate;
+    wide_ = vanta::hasWideRegisters();
     frequencyDirty_ = true;
     state_ = {};
 }
@@ -108,6 +116,56 @@ void IvantsovIIR::nextBuffer(vanta::StereoBlock block) {
     for (Stereo& frame : block)
         frame = state.nextSample(frame, c);
     state_ = state;
+}
+
+void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<const Stereo> gains) {
+    assert(gains.size() == block.size() && block.size() <= maxGlidingFrames);
+    if (type_ != IvantsovType::peak2 || block.empty()) {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            setGain(gains[i]);
+            block[i] = nextSample(block[i]);
+        }
+        return;
+    }
+    recomputeCoeffsIfNeeded();
+
+    const Stereo g = inverseFrequency_ * inverseFrequency_, e = warp_ * warp_, d2 = damping_ * damping_;
+    const Stereo spread = e - g;
+    peak::Terms terms;
+    const auto fill = [](double* lanes, Stereo value) {
+        value.store(lanes);
+        value.store(lanes + 2);
+    };
+    fill(terms.spread, spread);
+    fill(terms.base, spread * spread);
+    fill(terms.productSlope, 4 * g * e * d2);
+    fill(terms.sumSlope, 2 * g * d2);
+
+    // An odd frame out is designed twice, as the registers take two frames at a time.
+    const std::size_t frames = block.size(), values = 2 * (frames + frames % 2);
+    std::array<Stereo, maxGlidingFrames> gainOfFrame, inputGain, feedback, state2Tap, inputTap;
+    std::copy(gains.begin(), gains.end(), gainOfFrame.begin());
+    if (frames % 2 != 0)
+        gainOfFrame[frames] = gains.back();
+    const auto lanes = [](std::array<Stereo, maxGlidingFrames>& values) {
+        return reinterpret_cast<double*>(values.data());
+    };
+    const peak::Designs designs{lanes(gainOfFrame), lanes(inputGain), lanes(feedback), lanes(state2Tap),
+                                lanes(inputTap)};
+    if (wide_)
+        peak::wide::design(designs, terms, values);
+    else
+        peak::design<Stereo>(designs, terms, values);
+
+    Coefficients c = coefficients_;
+    State state = state_;
+    for (std::size_t i = 0; i < frames; ++i) {
+        c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
+        block[i] = state.nextSample(block[i], c);
+    }
+    state_ = state;
+    coefficients_ = c;
+    gain_ = gains.back();
 }
 
 void IvantsovIIR::nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency) {

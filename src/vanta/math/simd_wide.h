@@ -24,6 +24,7 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 operator*(Double4 a, Double4 b) { return _mm256_mul_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 operator/(Double4 a, Double4 b) { return _mm256_div_pd(a.v, b.v); }
     [[gnu::always_inline]] Double4& operator+=(Double4 b) { return *this = *this + b; }
+    [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
 
     /// The lanes added in pairs, then the pairs.
     [[gnu::always_inline]] friend double sum(Double4 a) {
