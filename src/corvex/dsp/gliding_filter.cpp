@@ -30,14 +30,13 @@ void GlidingFilter::nextBuffer(vanta::StereoBlock block, double frequency, doubl
     const bool frequencyMoves = frequency_.isMoving(), qualityMoves = quality_.isMoving();
     if (!frequencyMoves && !qualityMoves && gain_.isMoving()) {
         tune(frequency_.value(), quality_.value(), gain_.value());
-        // The gain's glide is a serial recurrence, cheap beside the designs that follow it.
         std::array<Stereo, framesPerGlide> gains;
         for (std::size_t start = 0; start < block.size(); start += framesPerGlide) {
             const vanta::StereoBlock part =
                 block.subspan(start, std::min(framesPerGlide, block.size() - start));
-            for (std::size_t i = 0; i < part.size(); ++i)
-                gains[i] = gain_.next();
-            filter_.nextBufferGlidingGain(part, std::span(gains).first(part.size()));
+            const std::span<Stereo> partGains = std::span(gains).first(part.size());
+            gain_.next(partGains);
+            filter_.nextBufferGlidingGain(part, partGains);
         }
     } else if (frequencyMoves || qualityMoves || gain_.isMoving()) {
         // A setting that is not moving would keep its value through the block: only the others are stepped.
