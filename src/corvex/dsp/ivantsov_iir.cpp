@@ -142,26 +142,35 @@ void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<cons
     fill(terms.sumSlope, 2 * g * d2);
 
     // An odd frame out is designed twice, as the registers take two frames at a time.
-    const std::size_t frames = block.size(), values = 2 * (frames + frames % 2);
-    std::array<Stereo, maxGlidingFrames> gainOfFrame, inputGain, feedback, state2Tap, inputTap;
-    std::copy(gains.begin(), gains.end(), gainOfFrame.begin());
-    if (frames % 2 != 0)
-        gainOfFrame[frames] = gains.back();
-    const auto lanes = [](std::array<Stereo, maxGlidingFrames>& values) {
-        return reinterpret_cast<double*>(values.data());
+    const std::size_t frames = block.size();
+    std::array<Stereo, maxGlidingFrames> paddedGains, inputGain, feedback, state2Tap, inputTap;
+    const Stereo* gainOfFrame = gains.data();
+    if (frames % 2 != 0) {
+        std::copy(gains.begin(), gains.end(), paddedGains.begin());
+        paddedGains[frames] = gains.back();
+        gainOfFrame = paddedGains.data();
+    }
+    const auto lanes = [](std::array<Stereo, maxGlidingFrames>& values, std::size_t frame) {
+        return reinterpret_cast<double*>(values.data() + frame);
     };
-    const peak::Designs designs{lanes(gainOfFrame), lanes(inputGain), lanes(feedback), lanes(state2Tap),
-                                lanes(inputTap)};
-    if (wide_)
-        peak::wide::design(designs, terms, values);
-    else
-        peak::design<Stereo>(designs, terms, values);
-
     Coefficients c = coefficients_;
     State state = state_;
-    for (std::size_t i = 0; i < frames; ++i) {
-        c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
-        block[i] = state.nextSample(block[i], c);
+    // A few frames at a time, so that the filter's chain of steps overlaps the next frames' designs.
+    constexpr std::size_t framesPerDesign = 8;
+    for (std::size_t start = 0; start < frames; start += framesPerDesign) {
+        const std::size_t end = std::min(frames, start + framesPerDesign);
+        const std::size_t designed = end - start + (end - start) % 2;
+        const peak::Designs designs{reinterpret_cast<const double*>(gainOfFrame + start),
+                                    lanes(inputGain, start), lanes(feedback, start), lanes(state2Tap, start),
+                                    lanes(inputTap, start)};
+        if (wide_)
+            peak::wide::design(designs, terms, 2 * designed);
+        else
+            peak::design<Stereo>(designs, terms, 2 * designed);
+        for (std::size_t i = start; i < end; ++i) {
+            c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
+            block[i] = state.nextSample(block[i], c);
+        }
     }
     state_ = state;
     coefficients_ = c;

@@ -25,7 +25,7 @@ struct Terms {
     double sumSlope[4];     ///< 2 g d2
 };
 
-/// 1 / sqrt(x) within a few units in the last place, by multiplication: the estimate's relative error r, with
+/// 1 / sqrt(x) within 4 units in the last place, by multiplication: the estimate's relative error r, with
 /// e = 1 - x y^2 = 2 r, is corrected by the series of (1 - e)^(-1/2) up to e^4, which leaves about 0.25 e^5,
 /// far below the last place. Lanes out of the estimate's range take the divider's way.
 template <class V>
@@ -51,7 +51,8 @@ void design(const Designs& out, const Terms& terms, std::size_t values) {
         const V gain = V::load(out.gains + i), inverseGain = V(1.0) / gain;
         inverseGain.store(out.inputGain + i);
         sqrt(base + productSlope * inverseGain).store(out.feedback + i);
-        sqrt(base + productSlope * gain).store(out.state2Tap + i);
+        const V zeroSquare = base + productSlope * gain;
+        (zeroSquare * inverseSqrt(zeroSquare)).store(out.state2Tap + i);
     }
     for (std::size_t i = 0; i < values; i += lanes) {
         const V gain = V::load(out.gains + i), inverseGain = V::load(out.inputGain + i);
