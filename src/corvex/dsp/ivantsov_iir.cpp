@@ -169,7 +169,7 @@ void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<cons
             peak::design<Stereo>(designs, terms, 2 * designed);
         for (std::size_t i = start; i < end; ++i) {
             c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
-            block[i] = state.nextSample(block[i], c);
+            block[i] = state.nextSample<true>(block[i], c);
         }
     }
     state_ = state;

@@ -81,9 +81,11 @@ private:
     struct State {
         Stereo s1 = 0, s2 = 0;
 
+        /// A peak's first state's tap is 1, and its product can be left out.
+        template <bool firstTapIsOne = false>
         Stereo nextSample(Stereo x, const Coefficients& c) {
             const Stereo v = (x - s1 - c.feedback * s2) * c.inputGain;
-            const Stereo y = c.state1Tap * s1 + c.state2Tap * s2 + c.inputTap * v;
+            const Stereo y = (firstTapIsOne ? s1 : c.state1Tap * s1) + c.state2Tap * s2 + c.inputTap * v;
             *this = {s1 + v, -s2 - c.feedback * v};
             return y;
         }
