@@ -1,5 +1,8 @@
 #include "corvex/dsp/gliding_filter.h"
 
+#include <algorithm>
+#include <array>
+
 namespace corvex {
 
 using vanta::Stereo;
@@ -25,7 +28,17 @@ void GlidingFilter::nextBuffer(vanta::StereoBlock block, double frequency, doubl
     gain_.setTarget(gain);
 
     const bool frequencyMoves = frequency_.isMoving(), qualityMoves = quality_.isMoving();
-    if (frequencyMoves || qualityMoves || gain_.isMoving()) {
+    if (!frequencyMoves && !qualityMoves && gain_.isMoving()) {
+        tune(frequency_.value(), quality_.value(), gain_.value());
+        std::array<Stereo, framesPerGlide> gains;
+        for (std::size_t start = 0; start < block.size(); start += framesPerGlide) {
+            const vanta::StereoBlock part =
+                block.subspan(start, std::min(framesPerGlide, block.size() - start));
+            const std::span<Stereo> partGains = std::span(gains).first(part.size());
+            gain_.next(partGains);
+            filter_.nextBufferGlidingGain(part, partGains);
+        }
+    } else if (frequencyMoves || qualityMoves || gain_.isMoving()) {
         // A setting that is not moving would keep its value through the block: only the others are stepped.
         tune(frequency_.value(), quality_.value(), gain_.value());
         for (Stereo& frame : block) {

@@ -18,6 +18,9 @@ public:
                     vanta::Stereo gain = 1);
 
 private:
+    /// The gains of this many frames are worked out ahead of their filtering.
+    static constexpr std::size_t framesPerGlide = IvantsovIIR::maxGlidingFrames;
+
     void tune(double frequency, double quality, vanta::Stereo gain);
 
     IvantsovIIR filter_;

@@ -1,6 +1,13 @@
 #include "corvex/dsp/ivantsov_iir.h"
 
+#include "corvex/dsp/peak_designs.h"
+#include "corvex/dsp/peak_designs_wide.h"
+#include "vanta/math/cpu.h"
+
 #include "vanta/core/fatal.h"
+
+#include <array>
+#include <cassert>
 
 #include <numbers>
 
@@ -42,6 +49,7 @@ struct RootPair {
 
 void IvantsovIIR::initialize(double sampleRate) {
     sampleRate_ = sampleRate;
+    wide_ = vanta::hasWideRegisters();
     frequencyDirty_ = true;
     state_ = {};
 }
@@ -108,6 +116,65 @@ void IvantsovIIR::nextBuffer(vanta::StereoBlock block) {
     for (Stereo& frame : block)
         frame = state.nextSample(frame, c);
     state_ = state;
+}
+
+void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<const Stereo> gains) {
+    assert(gains.size() == block.size() && block.size() <= maxGlidingFrames);
+    if (type_ != IvantsovType::peak2 || block.empty()) {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            setGain(gains[i]);
+            block[i] = nextSample(block[i]);
+        }
+        return;
+    }
+    recomputeCoeffsIfNeeded();
+
+    const Stereo g = inverseFrequency_ * inverseFrequency_, e = warp_ * warp_, d2 = damping_ * damping_;
+    const Stereo spread = e - g;
+    peak::Terms terms;
+    const auto fill = [](double* lanes, Stereo value) {
+        value.store(lanes);
+        value.store(lanes + 2);
+    };
+    fill(terms.spread, spread);
+    fill(terms.base, spread * spread);
+    fill(terms.productSlope, 4 * g * e * d2);
+    fill(terms.sumSlope, 2 * g * d2);
+
+    // An odd frame out is designed twice, as the registers take two frames at a time.
+    const std::size_t frames = block.size();
+    std::array<Stereo, maxGlidingFrames> paddedGains, inputGain, feedback, state2Tap, inputTap;
+    const Stereo* gainOfFrame = gains.data();
+    if (frames % 2 != 0) {
+        std::copy(gains.begin(), gains.end(), paddedGains.begin());
+        paddedGains[frames] = gains.back();
+        gainOfFrame = paddedGains.data();
+    }
+    const auto lanes = [](std::array<Stereo, maxGlidingFrames>& values, std::size_t frame) {
+        return reinterpret_cast<double*>(values.data() + frame);
+    };
+    Coefficients c = coefficients_;
+    State state = state_;
+    // A few frames at a time, so that the filter's chain of steps overlaps the next frames' designs.
+    constexpr std::size_t framesPerDesign = 8;
+    for (std::size_t start = 0; start < frames; start += framesPerDesign) {
+        const std::size_t end = std::min(frames, start + framesPerDesign);
+        const std::size_t designed = end - start + (end - start) % 2;
+        const peak::Designs designs{reinterpret_cast<const double*>(gainOfFrame + start),
+                                    lanes(inputGain, start), lanes(feedback, start), lanes(state2Tap, start),
+                                    lanes(inputTap, start)};
+        if (wide_)
+            peak::wide::design(designs, terms, 2 * designed);
+        else
+            peak::design<Stereo>(designs, terms, 2 * designed);
+        for (std::size_t i = start; i < end; ++i) {
+            c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
+            block[i] = state.nextSample<true>(block[i], c);
+        }
+    }
+    state_ = state;
+    coefficients_ = c;
+    gain_ = gains.back();
 }
 
 void IvantsovIIR::nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency) {

@@ -30,6 +30,9 @@ class IvantsovIIR {
 public:
     using Stereo = vanta::Stereo;
 
+    /// Even, as the designs are made two frames at a time.
+    static constexpr std::size_t maxGlidingFrames = 32;
+
     /// Clears the memory and keeps the settings.
     void initialize(double sampleRate);
 
@@ -57,6 +60,11 @@ public:
 
     void nextBuffer(vanta::StereoBlock block);
 
+    /// As if `setGain(gains[i])` came before the `i`th frame, for a gain that glides while the frequency and
+    /// damping stand: a peak's designs then share their terms, and are made many frames at a time. At most
+    /// `maxGlidingFrames` frames.
+    void nextBufferGlidingGain(vanta::StereoBlock block, std::span<const Stereo> gains);
+
     /// For slow modulation, at the cost of one design per block: the coefficients move in a straight line,
     /// and are those of `frequency` at the block's last sample.
     void nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency);
@@ -73,9 +81,11 @@ private:
     struct State {
         Stereo s1 = 0, s2 = 0;
 
+        /// A peak's first state's tap is 1, and its product can be left out.
+        template <bool firstTapIsOne = false>
         Stereo nextSample(Stereo x, const Coefficients& c) {
             const Stereo v = (x - s1 - c.feedback * s2) * c.inputGain;
-            const Stereo y = c.state1Tap * s1 + c.state2Tap * s2 + c.inputTap * v;
+            const Stereo y = (firstTapIsOne ? s1 : c.state1Tap * s1) + c.state2Tap * s2 + c.inputTap * v;
             *this = {s1 + v, -s2 - c.feedback * v};
             return y;
         }
@@ -94,6 +104,7 @@ private:
     bool coefficientsDirty_ = true;
     bool frequencyDirty_ = true;
     double sampleRate_ = 1;
+    bool wide_ = false;
     Stereo frequency_ = 1;
     Stereo damping_ = 1;
     Stereo gain_ = 1;

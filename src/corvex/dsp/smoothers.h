@@ -2,6 +2,8 @@
 
 #include "vanta/dsp/units.h"
 
+#include <span>
+
 namespace corvex {
 
 /// An exponential glide of a `double` or a `Stereo` pair.
@@ -26,6 +28,18 @@ public:
     }
 
     T next() { return follow(target_); }
+    /// As many values of `next` at once, by the glide's closed form: target + (value - target) (1 - c)^n. Its
+    /// terms do not wait on each other as the steps do, and differ from them only in rounding.
+    void next(std::span<T> values) {
+        const T distance = value_ - target_, ratio = T(1) - coefficient_;
+        T power = ratio;
+        for (T& value : values) {
+            value = target_ + distance * power;
+            power *= ratio;
+        }
+        if (!values.empty())
+            value_ = values.back();
+    }
     /// One step towards an input that changes with every sample.
     T follow(T input) { return value_ += (input - value_) * coefficient_; }
     T value() const { return value_; }

@@ -90,6 +90,7 @@ struct Double2 {
 
     friend Double2 operator>(Double2 a, Double2 b) { return _mm_cmpgt_pd(a.v, b.v); }
     friend Double2 operator!=(Double2 a, Double2 b) { return _mm_cmpneq_pd(a.v, b.v); }
+    friend Double2 operator|(Double2 a, Double2 b) { return _mm_or_pd(a.v, b.v); }
     friend bool any(Double2 mask) { return _mm_movemask_pd(mask.v) != 0; }
     friend Double2 select(Double2 mask, Double2 yes, Double2 no) {
         return _mm_or_pd(_mm_and_pd(mask.v, yes.v), _mm_andnot_pd(mask.v, no.v));
@@ -99,6 +100,8 @@ struct Double2 {
     friend Double2 max(Double2 a, Double2 b) { return _mm_max_pd(a.v, b.v); }
     friend Double2 abs(Double2 a) { return _mm_andnot_pd(_mm_set1_pd(-0.0), a.v); }
     friend Double2 sqrt(Double2 a) { return _mm_sqrt_pd(a.v); }
+    /// 1 / sqrt(a) to about 12 bits, from single precision: for a from 1e-30 to 1e30.
+    friend Double2 inverseSqrtEstimate(Double2 a) { return _mm_cvtps_pd(_mm_rsqrt_ps(_mm_cvtpd_ps(a.v))); }
     friend Double2 swapped(Double2 a) { return _mm_shuffle_pd(a.v, a.v, 1); }
     /// The first lane of `a` beside the second lane of `b`.
     friend Double2 spliced(Double2 a, Double2 b) { return _mm_shuffle_pd(a.v, b.v, 2); }

@@ -24,6 +24,17 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 operator*(Double4 a, Double4 b) { return _mm256_mul_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 operator/(Double4 a, Double4 b) { return _mm256_div_pd(a.v, b.v); }
     [[gnu::always_inline]] Double4& operator+=(Double4 b) { return *this = *this + b; }
+    [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
+    /// As `inverseSqrtEstimate` of `simd.h`.
+    [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
+        return _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(a.v)));
+    }
+
+    [[gnu::always_inline]] friend Double4 operator>(Double4 a, Double4 b) {
+        return _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ);
+    }
+    [[gnu::always_inline]] friend Double4 operator|(Double4 a, Double4 b) { return _mm256_or_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
 
     /// The lanes added in pairs, then the pairs.
     [[gnu::always_inline]] friend double sum(Double4 a) {

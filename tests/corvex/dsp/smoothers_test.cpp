@@ -1,6 +1,8 @@
 #include "corvex/dsp/stereo_width.h"
 #include "tests/support/signals.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace corvex {
@@ -18,6 +20,29 @@ TEST(SettlingSmoother, GlidesWithItsTimeConstantAndThenLandsExactly) {
     EXPECT_FALSE(smoother.settled());
     EXPECT_EQ(smoother.nextValue(), 0);
     EXPECT_TRUE(smoother.settled());
+}
+
+TEST(OnePoleSmoother, AStretchOfValuesAtOnceIsTheSameGlideAsItsSteps) {
+    OnePoleSmoother<vanta::Stereo> stepped, stretched;
+    for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched}) {
+        smoother->initialize(0.004, 48000);
+        smoother->setTarget({1, -2});
+        smoother->setTarget({3, 0.5});
+    }
+    std::array<vanta::Stereo, 32> values;
+    // A retarget between stretches, and stretches of every length up to the most.
+    for (std::size_t frames = 0; frames <= values.size(); ++frames) {
+        if (frames == 20)
+            for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched})
+                smoother->setTarget({-1, 4});
+        stretched.next(std::span(values).first(frames));
+        for (std::size_t i = 0; i < frames; ++i) {
+            const vanta::Stereo step = stepped.next();
+            for (const int channel : {0, 1})
+                ASSERT_NEAR(values[i][channel], step[channel], 1e-14) << frames << " frames, value " << i;
+        }
+        ASSERT_NEAR(stretched.value()[1], stepped.value()[1], 1e-14);
+    }
 }
 
 TEST(ClicklessGain, TakesItsFirstTargetAtOnceAndThenFollowsTwoAnalogPoles) {
