@@ -68,15 +68,44 @@ void DRVLDelay::initialize(int longestDelay, float glideSeconds, float sampleRat
 
 void DRVLDelay::nextBuffer(std::span<float> samples, float targetDelay) {
     line_.feedBuffer(samples);
-    const float* now = line_.lastBlock(samples.size());
+    const float* const now = line_.lastBlock(samples.size());
     DRVL1Smoother delay = delay_;
-    vanta::SixPointReader reader(targetDelay);
-    for (float& sample : samples) {
-        if (const float next = delay.nextValue(targetDelay); next != reader.delay())
-            reader = vanta::SixPointReader(next);
-        sample = reader.read(now++);
+    const float before = delay.value();
+    // A glide that stands still for one sample stands still for the block.
+    if (delay.nextValue(targetDelay) == before) {
+        delay_ = delay;
+        const vanta::SixPointReader reader(before);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = reader.read(now + i);
+        return;
     }
+    // The glide first, so that frames where it moves can be read four at a time.
+    delay = delay_;
+    Scratch<float> delays(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        delays[i] = delay.nextValue(targetDelay);
     delay_ = delay;
+
+    constexpr std::size_t group = 4;
+    vanta::SixPointReader reader(targetDelay);
+    for (std::size_t i = 0; i < samples.size();) {
+        if (i + group <= samples.size() && delays[i] != delays[i + group - 1]) {
+            const int whole = vanta::SixPointReader::wholeOf(delays[i]);
+            const auto sameWhole = [&](std::size_t k) {
+                return vanta::SixPointReader::wholeOf(delays[k]) == whole;
+            };
+            if (sameWhole(i + 1) && sameWhole(i + 2) && sameWhole(i + 3)) {
+                const auto four = vanta::Float4::load(&delays[i]);
+                vanta::SixPointReader::readFour(now + i, whole, four).store(&samples[i]);
+                i += group;
+                continue;
+            }
+        }
+        if (delays[i] != reader.delay())
+            reader = vanta::SixPointReader(delays[i]);
+        samples[i] = reader.read(now + i);
+        ++i;
+    }
 }
 
 template <class Ears>

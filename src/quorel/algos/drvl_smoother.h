@@ -13,6 +13,8 @@ public:
         coefficient_ = float(vanta::smoothingCoefficient(seconds, sampleRate));
     }
 
+    float value() const { return current_; }
+
     float nextValue(float target) {
         const float distance = target - current_;
         if (std::abs(distance) < epsilon)
