@@ -59,13 +59,22 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
     const int ringSize = delayL_.history().size();
     int writeIndex = delayL_.history().writeIndex();
 
+    // The glides first, in local copies that stay in registers.
+    Scratch<float> amounts(block.size()), positions(block.size());
+    corvex::SettlingSmoother itdSmoother = itdSmoother_, panSmoother = panSmoother_;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        amounts[i] = float(itdSmoother.nextValue());
+        panSmoother.setTarget(reachOfPan(amounts[i]) * float(pan));
+        positions[i] = float(panSmoother.nextValue());
+    }
+    itdSmoother_ = itdSmoother;
+    panSmoother_ = panSmoother;
+
     Scratch<ReadPoint> pointsL(block.size()), pointsR(block.size());
     Scratch<Stereo> gains(block.size());
     Placement ears = {};
     for (std::size_t i = 0; i < block.size(); ++i) {
-        const auto amount = float(itdSmoother_.nextValue());
-        panSmoother_.setTarget(reachOfPan(amount) * float(pan));
-        const auto position = float(panSmoother_.nextValue());
+        const float amount = amounts[i], position = positions[i];
         if (i == 0 || position != ears.position || amount != ears.itd)
             ears = place(position, amount);
 
