@@ -79,9 +79,11 @@ void DRVLDelay::initialize(int longestDelay, float glideSeconds, float sampleRat
 
 void DRVLDelay::nextBuffer(std::span<float> samples, std::span<const float> delays) {
     line_.feedBuffer(samples);
+    if (samples.empty())
+        return;
     const float* const now = line_.lastBlock(samples.size());
     // The glide only ever comes nearer to its target, so equal ends mean a steady block.
-    if (delays[0] == delays[samples.size() - 1]) {
+    if (delays.front() == delays.back()) {
         const vanta::SixPointReader reader(delays[0]);
         for (std::size_t i = 0; i < samples.size(); ++i)
             samples[i] = reader.read(now + i);
