@@ -132,8 +132,27 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
         const bool alone = frames + 1 == points.size() || points[frames + 1] != point;
         if (!alone || point.fraction == 0 || point.fraction == previous)
             break;
-        output[frames] = sumOverDistances(undelayed + frames - point.whole - taps / 2, point.fraction, wide_);
         fractions[frames] = previous = point.fraction;
+    }
+    const Taps<Sample>& t = tapTable<Sample>;
+    const auto oldest = [&](std::size_t frame) { return undelayed + frame - points[frame].whole - taps / 2; };
+    // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
+    // register, one frame to a lane.
+    const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
+    for (std::size_t i = 0; i < frames;) {
+        const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
+        const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
+        if (!shared) {
+            output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
+            ++i;
+            continue;
+        }
+        if (wide_)
+            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
+        else
+            sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
+                                                   t.offsets.data(), t.count, &output[i]);
+        i += group;
     }
     std::size_t i = 0;
     for (; i + 1 < frames; i += 2) {
