@@ -35,9 +35,12 @@ public:
         }
         const auto towards = vanta::Float4::load(target.data()),
                    factor = vanta::Float4::load(coefficient.data());
+        // The snap to the target comes once in a glide, so it is a branch and not a select in every step's
+        // chain of latency.
         const auto step = [&](vanta::Float4 value) {
-            const vanta::Float4 distance = towards - value;
-            return select(abs(distance) < epsilon, towards, value + distance * factor);
+            const vanta::Float4 distance = towards - value, moved = value + distance * factor;
+            const vanta::Float4 arrived = abs(distance) < epsilon;
+            return any(arrived) ? select(arrived, towards, moved) : moved;
         };
         vanta::Float4 current = vanta::Float4::load(lanes.data());
         const std::size_t frames = values[0].size();
