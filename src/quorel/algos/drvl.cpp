@@ -36,20 +36,31 @@ void DRVL1Ears::initialize(float sampleRate) {
     gainR_.initialize(initialGain, earGlideSeconds, sampleRate);
 }
 
-void DRVL1Ears::nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves, Stereo gains) {
+void DRVL1Ears::glide(DRVLDelay& left, DRVLDelay& right, Stereo targetDelays, Stereo targetGains,
+                      std::span<float> delaysL, std::span<float> delaysR) {
+    const std::size_t frames = delaysL.size();
+    DRVL1Smoother::glide<4>(
+        {&left.glide(), &right.glide(), &gainL_, &gainR_},
+        {float(targetDelays[0]), float(targetDelays[1]), float(targetGains[0]), float(targetGains[1])},
+        {delaysL, delaysR, glidedL_.span().first(frames), glidedR_.span().first(frames)});
+}
+
+void DRVL1Ears::nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves) {
     shelves_.nextBuffer(block, shelves);
-    DRVL1Smoother left = gainL_, right = gainR_;
-    for (Stereo& frame : block)
-        frame =
-            roundedToFloat(frame * Stereo(left.nextValue(float(gains[0])), right.nextValue(float(gains[1]))));
-    gainL_ = left;
-    gainR_ = right;
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = roundedToFloat(block[i] * Stereo(glidedL_[i], glidedR_[i]));
 }
 
 void DRVL2Ears::initialize(float sampleRate) {
     shelves_.initialize(vanta::smoothingCoefficient(earGlideSeconds, sampleRate));
     gainL_.initialize(besselGlide, sampleRate, initialGain);
     gainR_.initialize(besselGlide, sampleRate, initialGain);
+}
+
+void DRVL2Ears::glide(DRVLDelay& left, DRVLDelay& right, Stereo targetDelays, std::span<float> delaysL,
+                      std::span<float> delaysR) {
+    DRVL1Smoother::glide<2>({&left.glide(), &right.glide()}, {float(targetDelays[0]), float(targetDelays[1])},
+                            {delaysL, delaysR});
 }
 
 void DRVL2Ears::nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves, Stereo gains) {
@@ -66,17 +77,38 @@ void DRVLDelay::initialize(int longestDelay, float glideSeconds, float sampleRat
     delay_.initialize(initialDelay, glideSeconds, sampleRate);
 }
 
-void DRVLDelay::nextBuffer(std::span<float> samples, float targetDelay) {
+void DRVLDelay::nextBuffer(std::span<float> samples, std::span<const float> delays) {
     line_.feedBuffer(samples);
-    const float* now = line_.lastBlock(samples.size());
-    DRVL1Smoother delay = delay_;
-    vanta::SixPointReader reader(targetDelay);
-    for (float& sample : samples) {
-        if (const float next = delay.nextValue(targetDelay); next != reader.delay())
-            reader = vanta::SixPointReader(next);
-        sample = reader.read(now++);
+    if (samples.empty())
+        return;
+    const float* const now = line_.lastBlock(samples.size());
+    // The glide only ever comes nearer to its target, so equal ends mean a steady block.
+    if (delays.front() == delays.back()) {
+        const vanta::SixPointReader reader(delays[0]);
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] = reader.read(now + i);
+        return;
     }
-    delay_ = delay;
+    constexpr std::size_t group = 4;
+    vanta::SixPointReader reader(delays[0]);
+    for (std::size_t i = 0; i < samples.size();) {
+        if (i + group <= samples.size() && delays[i] != delays[i + group - 1]) {
+            const int whole = vanta::SixPointReader::wholeOf(delays[i]);
+            const auto sameWhole = [&](std::size_t k) {
+                return vanta::SixPointReader::wholeOf(delays[k]) == whole;
+            };
+            if (sameWhole(i + 1) && sameWhole(i + 2) && sameWhole(i + 3)) {
+                const auto four = vanta::Float4::load(&delays[i]);
+                vanta::SixPointReader::readFour(now + i, whole, four).store(&samples[i]);
+                i += group;
+                continue;
+            }
+        }
+        if (delays[i] != reader.delay())
+            reader = vanta::SixPointReader(delays[i]);
+        samples[i] = reader.read(now + i);
+        ++i;
+    }
 }
 
 template <class Ears>
@@ -117,11 +149,20 @@ void DRVLPan<Ears>::nextBuffer(StereoBlock block, float pan, float itd, float sp
         aim(pan, itd, spectral, ild);
 
     SplitBlock<float> signal(block);
-    delayL_.nextBuffer(signal.left.span(), targetDelayL_);
-    delayR_.nextBuffer(signal.right.span(), targetDelayR_);
+    Scratch<float> delaysL(block.size()), delaysR(block.size());
+    const Stereo targetDelays(targetDelayL_, targetDelayR_);
+    if constexpr (std::is_same_v<Ears, DRVL1Ears>)
+        ears_.glide(delayL_, delayR_, targetDelays, targetGains_, delaysL.span(), delaysR.span());
+    else
+        ears_.glide(delayL_, delayR_, targetDelays, delaysL.span(), delaysR.span());
+    delayL_.nextBuffer(signal.left.span(), delaysL.span());
+    delayR_.nextBuffer(signal.right.span(), delaysR.span());
     for (std::size_t i = 0; i < block.size(); ++i)
         block[i] = signal.frame(i);
-    ears_.nextBuffer(block, targetShelves_, targetGains_);
+    if constexpr (std::is_same_v<Ears, DRVL1Ears>)
+        ears_.nextBuffer(block, targetShelves_);
+    else
+        ears_.nextBuffer(block, targetShelves_, targetGains_);
 }
 
 template class DRVLPan<DRVL1Ears>;

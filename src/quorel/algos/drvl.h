@@ -18,16 +18,34 @@ struct DRVLVoicing {
     float levelDifferenceDb;
 };
 
+/// A delay of one channel that glides between whole numbers of samples.
+class DRVLDelay {
+public:
+    void initialize(int longestDelay, float glideSeconds, float sampleRate);
+    DRVL1Smoother& glide() { return delay_; }
+    /// In place, with the delay of each sample from the glide.
+    void nextBuffer(std::span<float> samples, std::span<const float> delays);
+
+private:
+    vanta::Delayline<float> line_;
+    DRVL1Smoother delay_;
+};
+
 /// The shelf and the gain of each ear, as "D1" smooths them: from flat, and exponentially.
 class DRVL1Ears {
 public:
     static constexpr DRVLVoicing voicing = {0.000653, 0.05f, -11.25f, 3.0f, 7.95f};
 
     void initialize(float sampleRate);
-    void nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves, Stereo gains);
+    /// Both delays' glides and its own gains' glides for a block, side by side in one register; `nextBuffer`
+    /// then applies the gains.
+    void glide(DRVLDelay& left, DRVLDelay& right, Stereo targetDelays, Stereo targetGains,
+               std::span<float> delaysL, std::span<float> delaysR);
+    void nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves);
 
 private:
     vanta::InterpBiquadDelay shelves_;
+    Scratch<float> glidedL_{maxBlockFrames}, glidedR_{maxBlockFrames};
     DRVL1Smoother gainL_, gainR_;
 };
 
@@ -37,22 +55,14 @@ public:
     static constexpr DRVLVoicing voicing = {0.0007, 0.017f, -12.07f, 3.221f, 4.1f};
 
     void initialize(float sampleRate);
+    /// Both delays' glides for a block, side by side in one register.
+    void glide(DRVLDelay& left, DRVLDelay& right, Stereo targetDelays, std::span<float> delaysL,
+               std::span<float> delaysR);
     void nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves, Stereo gains);
 
 private:
     vanta::InterpolatedBiquad shelves_;
     corvex::GainSmoother gainL_, gainR_;
-};
-
-/// A delay of one channel that glides between whole numbers of samples.
-class DRVLDelay {
-public:
-    void initialize(int longestDelay, float glideSeconds, float sampleRate);
-    void nextBuffer(std::span<float> samples, float targetDelay);
-
-private:
-    vanta::Delayline<float> line_;
-    DRVL1Smoother delay_;
 };
 
 /// The maker's earlier binaural panner, in single precision: a delay, a head-shadow shelf and a gain for each

@@ -32,6 +32,26 @@ ReadPoint readPoint(int writeIndex, int ringSize, float delay) {
     return {writeIndex - 1 + 2 * ringSize - before, position - float(before)};
 }
 
+/// `readPoint` for the frames after `writeIndex`, each at its own delay, four frames at a time in the lanes
+/// of one register.
+void readPoints(int writeIndex, int ringSize, std::span<const float> delays, std::span<ReadPoint> points) {
+    constexpr std::size_t lanes = 4;
+    const vanta::Int4 mask = ringSize - 1, behind = 2 * ringSize - 1;
+    std::size_t i = 0;
+    for (; i + lanes <= delays.size(); i += lanes) {
+        const vanta::Int4 index = (vanta::Int4(writeIndex + 1 + int(i)) + vanta::Int4(0, 1, 2, 3)) & mask;
+        const vanta::Float4 position =
+            toFloat(index) - vanta::Float4::load(&delays[i]) + vanta::Float4(float(2 * ringSize));
+        const vanta::Int4 before = vanta::Int4::truncated(position);
+        const vanta::Int4 whole = index + behind - before;
+        const vanta::Float4 fraction = position - toFloat(before);
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            points[i + lane] = {whole[int(lane)], fraction[int(lane)]};
+    }
+    for (; i < delays.size(); ++i)
+        points[i] = readPoint((writeIndex + 1 + int(i)) & (ringSize - 1), ringSize, delays[i]);
+}
+
 } // namespace
 
 void Quorel::initialize(float sampleRate) {
@@ -57,23 +77,33 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
     itdSmoother_.setTarget(float(itd));
     const float floorGain = std::min(1.0f, float(itd)) * farEarFloor;
     const int ringSize = delayL_.history().size();
-    int writeIndex = delayL_.history().writeIndex();
+    const int writeIndex = delayL_.history().writeIndex();
 
-    Scratch<ReadPoint> pointsL(block.size()), pointsR(block.size());
+    // The glides first, in local copies that stay in registers.
+    Scratch<float> amounts(block.size()), positions(block.size());
+    corvex::SettlingSmoother itdSmoother = itdSmoother_, panSmoother = panSmoother_;
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        amounts[i] = float(itdSmoother.nextValue());
+        panSmoother.setTarget(reachOfPan(amounts[i]) * float(pan));
+        positions[i] = float(panSmoother.nextValue());
+    }
+    itdSmoother_ = itdSmoother;
+    panSmoother_ = panSmoother;
+
+    Scratch<float> delaysL(block.size()), delaysR(block.size());
     Scratch<Stereo> gains(block.size());
     Placement ears = {};
     for (std::size_t i = 0; i < block.size(); ++i) {
-        const auto amount = float(itdSmoother_.nextValue());
-        panSmoother_.setTarget(reachOfPan(amount) * float(pan));
-        const auto position = float(panSmoother_.nextValue());
+        const float amount = amounts[i], position = positions[i];
         if (i == 0 || position != ears.position || amount != ears.itd)
             ears = place(position, amount);
-
-        writeIndex = (writeIndex + 1) & (ringSize - 1);
-        pointsL[i] = readPoint(writeIndex, ringSize, ears.delayL);
-        pointsR[i] = readPoint(writeIndex, ringSize, ears.delayR);
+        delaysL[i] = ears.delayL;
+        delaysR[i] = ears.delayR;
         gains[i] = ears.gains * makeUpGain + floorGain;
     }
+    Scratch<ReadPoint> pointsL(block.size()), pointsR(block.size());
+    readPoints(writeIndex, ringSize, delaysL.span(), pointsL.span());
+    readPoints(writeIndex, ringSize, delaysR.span(), pointsR.span());
 
     SplitBlock<float> signal(block);
     delayL_.nextBuffer(signal.left.span(), pointsL.span());

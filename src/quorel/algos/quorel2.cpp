@@ -56,22 +56,40 @@ void Quorel2::nextBuffer(StereoBlock block, double pan, double width, double itd
 }
 
 void Quorel2::delayAndAttenuate(StereoBlock block) {
+    // The glides first, in local copies that stay in registers; once both rest, the frames repeat the last.
+    Scratch<double> pans(block.size()), amounts(block.size());
+    corvex::SettlingSmoother panSmoother = panSmoother_, itdSmoother = itdSmoother_;
+    std::size_t moving = 0;
+    for (; moving < block.size(); ++moving) {
+        if (moving != 0 && itdSmoother.settled() && panSmoother.settled())
+            break;
+        pans[moving] = panSmoother.nextValue();
+        amounts[moving] = itdSmoother.nextValue();
+    }
+    panSmoother_ = panSmoother;
+    itdSmoother_ = itdSmoother;
+
+    // Then the lags of two frames at a time, in the lanes of one register.
+    Scratch<double> leftLags(block.size());
+    for (std::size_t i = 0; i < moving; i += 2) {
+        const std::size_t next = std::min(i + 1, moving - 1);
+        const Stereo side = vanta::sine(Stereo(pans[i], pans[next]) * (std::numbers::pi / 2));
+        const Stereo lag = Stereo(amounts[i], amounts[next]) * side * interauralSeconds * double(sampleRate_);
+        leftLags[i] = lag[0];
+        leftLags[next] = lag[1];
+    }
+
     Scratch<Delay::ReadPoint> pointsL(block.size()), pointsR(block.size());
     Scratch<Stereo> gains(block.size());
-    Delay::ReadPoint pointL = {}, pointR = {};
-    Stereo gain = 0;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        if (i == 0 || !itdSmoother_.settled() || !panSmoother_.settled()) {
-            const double pan = panSmoother_.nextValue();
-            const double side = vanta::sine(pan * (std::numbers::pi / 2));
-            const double leftLag = itdSmoother_.nextValue() * side * interauralSeconds * sampleRate_;
-            pointL = readPoint(leftLag);
-            pointR = readPoint(-leftLag);
-            gain = earGains(pan);
-        }
-        pointsL[i] = pointL;
-        pointsR[i] = pointR;
-        gains[i] = gain;
+    for (std::size_t i = 0; i < moving; ++i) {
+        pointsL[i] = readPoint(leftLags[i]);
+        pointsR[i] = readPoint(-leftLags[i]);
+        gains[i] = earGains(pans[i]);
+    }
+    for (std::size_t i = moving; i < block.size(); ++i) {
+        pointsL[i] = pointsL[moving - 1];
+        pointsR[i] = pointsR[moving - 1];
+        gains[i] = gains[moving - 1];
     }
 
     SplitBlock<double> signal(block);

@@ -1,5 +1,6 @@
 #include "quorel/algos/sinc_delay.h"
 
+#include "quorel/algos/block.h"
 #include "quorel/algos/sinc_kernels.h"
 #include "quorel/algos/sinc_sum.h"
 #include "vanta/dsp/sine.h"
@@ -69,13 +70,25 @@ double sincNumerator(double fraction) {
     return vanta::sine(pi * std::min(fraction, 1 - fraction)) * std::numbers::inv_pi;
 }
 
+/// Both lanes as `sincNumerator` gives each.
+vanta::Double2 sincNumerators(float first, float second) {
+    constexpr float piFloat = std::numbers::pi_v<float>;
+    const vanta::Double2 angle(piFloat * first, piFloat * second);
+    return vanta::sine(min(angle, pi - angle)) * std::numbers::inv_pi;
+}
+
+vanta::Double2 sincNumerators(double first, double second) {
+    const vanta::Double2 fraction(first, second);
+    return vanta::sine(pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
+}
+
+/// The sum of the sinc's terms, before its numerator.
 template <class Sample>
-Sample interpolate(const Sample* oldest, Sample fraction, bool wide) {
+Sample sumOverDistances(const Sample* oldest, Sample fraction, bool wide) {
     const Taps<Sample>& t = tapTable<Sample>;
-    const Sample total = wide ? wide::sincSum(oldest, fraction, t.weights.data(), t.offsets.data(), t.count)
-                              : sinc::sumOverDistances<Lanes<Sample>>(oldest, fraction, t.weights.data(),
-                                                                      t.offsets.data(), t.count);
-    return total * sincNumerator(fraction);
+    return wide ? wide::sincSum(oldest, fraction, t.weights.data(), t.offsets.data(), t.count)
+                : sinc::sumOverDistances<Lanes<Sample>>(oldest, fraction, t.weights.data(), t.offsets.data(),
+                                                        t.count);
 }
 
 } // namespace
@@ -100,16 +113,63 @@ void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const Re
         end = start + 1;
         while (end < samples.size() && points[end] == point)
             ++end;
-        readRun(undelayed + start - point.whole, point.fraction, samples.subspan(start, end - start));
+        if (end - start == 1 && point.fraction != 0 && point.fraction != lastFraction_)
+            end = start + readMoving(undelayed + start, points.subspan(start), samples.subspan(start));
+        else
+            readRun(undelayed + start - point.whole, point.fraction, samples.subspan(start, end - start));
     }
+}
+
+// Each frame of a moving stretch stands alone, with a fraction new to it, until one repeats its neighbour's
+// read point or fraction or has none. The numerators then take two frames in the lanes of one register.
+template <class Sample>
+std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const ReadPoint> points,
+                                          std::span<Sample> output) {
+    Scratch<Sample> fractions(points.size());
+    std::size_t frames = 0;
+    for (Sample previous = lastFraction_; frames < points.size(); ++frames) {
+        const ReadPoint point = points[frames];
+        const bool alone = frames + 1 == points.size() || points[frames + 1] != point;
+        if (!alone || point.fraction == 0 || point.fraction == previous)
+            break;
+        fractions[frames] = previous = point.fraction;
+    }
+    const Taps<Sample>& t = tapTable<Sample>;
+    const auto oldest = [&](std::size_t frame) { return undelayed + frame - points[frame].whole - taps / 2; };
+    // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
+    // register, one frame to a lane.
+    const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
+    for (std::size_t i = 0; i < frames;) {
+        const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
+        const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
+        if (!shared) {
+            output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
+            ++i;
+            continue;
+        }
+        if (wide_)
+            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
+        else
+            sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
+                                                   t.offsets.data(), t.count, &output[i]);
+        i += group;
+    }
+    std::size_t i = 0;
+    for (; i + 1 < frames; i += 2) {
+        const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
+        output[i] *= Sample(numerators[0]);
+        output[i + 1] *= Sample(numerators[1]);
+    }
+    if (i < frames)
+        output[i] *= sincNumerator(fractions[i]);
+    lastFraction_ = fractions[frames - 1];
+    return frames;
 }
 
 template <class Sample>
 void SincDelay<Sample>::readRun(const Sample* centre, Sample fraction, std::span<Sample> output) {
     if (fraction == 0) {
         std::copy_n(centre, output.size(), output.begin());
-    } else if (output.size() == 1 && fraction != lastFraction_) {
-        output[0] = interpolate(centre - taps / 2, fraction, wide_);
     } else {
         if (fraction != kernelFraction_)
             tuneKernel(fraction);

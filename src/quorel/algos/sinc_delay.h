@@ -39,6 +39,9 @@ public:
     void nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points);
 
 private:
+    /// Reads frames from the start of `points` that each need the sinc's divisions; returns how many.
+    std::size_t readMoving(const Sample* undelayed, std::span<const ReadPoint> points,
+                           std::span<Sample> output);
     void readRun(const Sample* centre, Sample fraction, std::span<Sample> output);
     void tuneKernel(Sample fraction);
     void convolve(const Sample* oldest, std::span<Sample> output) const;

@@ -26,6 +26,28 @@ Sample sumOverDistances(const Sample* oldest, Sample fraction, const Sample* wei
     return sum(total);
 }
 
+/// The same sums for as many frames in a row as `V` has lanes, each with its own fraction and all with the
+/// same whole delay, so that the frame of a lane reads from `oldest` plus its lane. No sum crosses lanes.
+template <class V, class Sample>
+void sumsOverDistances(const Sample* oldest, const Sample* fractions, const Sample* weights,
+                       const Sample* offsets, int taps, Sample* sums) {
+    const V fraction = V::load(fractions);
+    // Two totals, so that the additions of the pairs do not wait on each other.
+    V even = Sample(0), odd = Sample(0);
+    const auto pair = [&](int i) {
+        const V a = V(weights[i]) * V::load(oldest + i);
+        const V b = V(weights[i + 1]) * V::load(oldest + i + 1);
+        const V distanceA = fraction - V(offsets[i]);
+        const V distanceB = fraction - V(offsets[i + 1]);
+        return (a * distanceB + b * distanceA) / (distanceA * distanceB);
+    };
+    for (int i = 0; i < taps; i += 4) {
+        even += pair(i);
+        odd += pair(i + 2);
+    }
+    (even + odd).store(sums);
+}
+
 /// `frames` outputs of a stored kernel, the first of them reading from `oldest` on.
 template <class V, class Sample>
 void convolve(const Sample* kernel, int taps, const Sample* oldest, Sample* output, std::size_t frames) {

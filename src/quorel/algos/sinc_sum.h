@@ -9,6 +9,15 @@ namespace quorel::wide {
 double sincSum(const double* oldest, double fraction, const double* weights, const double* offsets, int taps);
 float sincSum(const float* oldest, float fraction, const float* weights, const float* offsets, int taps);
 
+/// For 4 frames in doubles, or 8 in floats: `sumsOverDistances` of `sinc_kernels.h`.
+template <class Sample>
+inline constexpr int framesAtOnce = 32 / int(sizeof(Sample));
+
+void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
+              int taps, double* sums);
+void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
+              int taps, float* sums);
+
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames);
 void convolve(const float* kernel, int taps, const float* oldest, float* output, std::size_t frames);
 

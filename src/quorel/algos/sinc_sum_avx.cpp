@@ -16,6 +16,16 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
+void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
+              int taps, double* sums) {
+    sinc::sumsOverDistances<Double4>(oldest, fractions, weights, offsets, taps, sums);
+}
+
+void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
+              int taps, float* sums) {
+    sinc::sumsOverDistances<Float8>(oldest, fractions, weights, offsets, taps, sums);
+}
+
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {
     sinc::convolve<Double4>(kernel, taps, oldest, output, frames);
 }

@@ -51,8 +51,7 @@ public:
     /// How many samples further back than its delay it reaches. The two oldest only fill a register.
     static constexpr int reach = 5;
 
-    explicit SixPointReader(float delay) : delay_(delay), whole_(int(delay)) {
-        whole_ += float(whole_) < delay;
+    explicit SixPointReader(float delay) : delay_(delay), whole_(wholeOf(delay)) {
         const Float4 t = float(whole_) - delay;
         const auto weights = [t](int column) {
             const auto c = [column](int power) { return Float4::load(&polynomials[power][column]); };
@@ -63,6 +62,27 @@ public:
     }
 
     float delay() const { return delay_; }
+
+    /// The whole number of samples that a reader at `delay` starts from.
+    static int wholeOf(float delay) {
+        const int whole = int(delay);
+        return whole + (float(whole) < delay);
+    }
+
+    /// Four frames in a row, the first at `now`, each read at its own delay as its own reader would read it,
+    /// where all four delays have the same `wholeOf`. The frames share the loads, and no sum crosses lanes.
+    static Float4 readFour(const float* now, int whole, Float4 delays) {
+        const Float4 t = Float4(float(whole)) - delays;
+        const auto weight = [t](int column) {
+            const auto c = [column](int power) { return Float4(polynomials[power][column]); };
+            return c(0) + t * (c(1) + t * (c(2) + t * (c(3) + t * (c(4) + t * c(5)))));
+        };
+        // The taps y[-2] to y[3] of the four frames, added in the order of `read`'s sum; y[-4] and y[-3]
+        // have no weight.
+        const float* const y = now - whole;
+        const auto tap = [&](int offset) { return weight(offset + 4) * Float4::load(y + offset); };
+        return (tap(0) + (tap(-2) + tap(2))) + (tap(1) + (tap(-1) + tap(3)));
+    }
 
     float read(const float* now) const {
         const float* const y = now - whole_;

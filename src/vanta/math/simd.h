@@ -38,6 +38,7 @@ struct Float4 {
     friend Float4 operator<=(Float4 a, Float4 b) { return _mm_cmple_ps(a.v, b.v); }
     friend Float4 operator>(Float4 a, Float4 b) { return b < a; }
     friend Float4 operator>=(Float4 a, Float4 b) { return b <= a; }
+    friend Float4 operator!=(Float4 a, Float4 b) { return _mm_cmpneq_ps(a.v, b.v); }
     friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
     friend Float4 operator|(Float4 a, Float4 b) { return _mm_or_ps(a.v, b.v); }
     friend bool any(Float4 mask) { return _mm_movemask_ps(mask.v) != 0; }

@@ -1,5 +1,6 @@
 #include "bench/panner/plain_binaural.h"
 #include "quorel/algos/drvl.h"
+#include "quorel/algos/drvl_smoother.h"
 #include "quorel/algos/quorel1.h"
 #include "quorel/algos/two_band_pan.h"
 #include "tests/support/signals.h"
@@ -58,6 +59,30 @@ TEST(Binaural, NullsAgainstTheTapByTapForm) {
         EXPECT_LT((nullDepth<Quorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
             << c.rate;
     }
+}
+
+TEST(DRVL1Smoother, GlidesSideBySideAsEachWouldAlone) {
+    // A long glide, one that snaps to its target, one at rest, and one that rounding has stopped short.
+    const std::array<float, 4> starts = {2, 0, 7, 3.0000002f}, targets = {9, 5e-11f, 7, 3};
+    const std::array<float, 4> seconds = {0.05f, 0.05f, 0.017f, 100};
+    std::array<DRVL1Smoother, 4> lanes, alone;
+    for (std::size_t k = 0; k < lanes.size(); ++k) {
+        lanes[k].initialize(starts[k], seconds[k], 48000);
+        alone[k] = lanes[k];
+    }
+    std::array<std::array<float, 32>, 4> values;
+    for (int block = 0; block < 3; ++block) {
+        DRVL1Smoother::glide<4>({&lanes[0], &lanes[1], &lanes[2], &lanes[3]}, targets,
+                                {values[0], values[1], values[2], values[3]});
+        for (std::size_t k = 0; k < lanes.size(); ++k)
+            for (std::size_t i = 0; i < values[k].size(); ++i)
+                ASSERT_EQ(values[k][i], alone[k].nextValue(targets[k])) << "lane " << k << ", sample " << i;
+    }
+    // A block where nothing moves.
+    std::array<std::array<float, 5>, 2> still;
+    DRVL1Smoother::glide<2>({&lanes[2], &lanes[3]}, {targets[2], targets[3]}, {still[0], still[1]});
+    EXPECT_EQ(still[0], (std::array<float, 5>{7, 7, 7, 7, 7}));
+    EXPECT_EQ(still[1][4], alone[3].nextValue(targets[3]));
 }
 
 constexpr float rate = 44100;

@@ -53,6 +53,26 @@ TEST(Interpolation, ReproducesPolynomialsBetweenTheSamples) {
     }
 }
 
+TEST(Interpolation, FourFramesAtOnceReadAsFourReaders) {
+    std::vector<float> noise;
+    for (const Stereo frame : noiseSignal(40))
+        noise.push_back(float(frame[0]));
+    const float* const now = &noise[20];
+    // Each row shares its whole number of samples: 5 for the first two, 3 and 9 for the others.
+    const std::array<std::array<float, 4>, 4> rows = {{{4.001f, 4.25f, 4.5f, 5.0f},
+                                                       {4.999999f, 4.75f, 4.3f, 4.0000005f},
+                                                       {2.125f, 2.5f, 2.75f, 3.0f},
+                                                       {8.9f, 8.6f, 8.3f, 8.0001f}}};
+    for (const auto& delays : rows) {
+        const int whole = SixPointReader::wholeOf(delays[0]);
+        const Float4 four = SixPointReader::readFour(now, whole, Float4::load(delays.data()));
+        for (int frame = 0; frame < 4; ++frame) {
+            ASSERT_EQ(SixPointReader::wholeOf(delays[frame]), whole);
+            EXPECT_EQ(four[frame], SixPointReader(delays[frame]).read(now + frame)) << delays[frame];
+        }
+    }
+}
+
 TEST(ShortTermReconstruction, SumsOverlappingSegmentsAndReusesFinishedOnes) {
     ShortTermReconstruction<double> reconstruction;
     reconstruction.initialize(2, 5);
