@@ -29,10 +29,26 @@ void InterpolatedBiquad::nextBuffer(StereoBlock block, const StereoBiquad& targe
         memory_.nextBuffer(block, target);
         return;
     }
+    // Each coefficient is its target plus the block's first distance from it, shrunk by (1 - factor) once a
+    // sample: the glide's recurrence solved in closed form, so that no coefficient waits on its own last
+    // value and only the filter's feedback is a chain of latency from one sample to the next.
+    const StereoBiquad distance = {.b0 = current_.b0 - target.b0,
+                                   .b1 = current_.b1 - target.b1,
+                                   .b2 = current_.b2 - target.b2,
+                                   .a1 = current_.a1 - target.a1,
+                                   .a2 = current_.a2 - target.a2};
+    const StereoBiquad goal = target;
+    const Stereo shrink(1 - factor_);
+    Stereo remaining(1);
     BiquadDelay<Stereo> memory = memory_;
     StereoBiquad current = current_;
     for (Stereo& frame : block) {
-        current.approach(target, factor_);
+        remaining *= shrink;
+        current = {.b0 = goal.b0 + distance.b0 * remaining,
+                   .b1 = goal.b1 + distance.b1 * remaining,
+                   .b2 = goal.b2 + distance.b2 * remaining,
+                   .a1 = goal.a1 + distance.a1 * remaining,
+                   .a2 = goal.a2 + distance.a2 * remaining};
         frame = memory.nextSample(frame, current);
     }
     memory_ = memory;
