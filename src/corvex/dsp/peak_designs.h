@@ -25,16 +25,15 @@ struct Terms {
     double sumSlope[4];     ///< 2 g d2
 };
 
-/// 1 / sqrt(x) within 4 units in the last place, by multiplication: the estimate's relative error r, with
-/// e = 1 - x y^2 = 2 r, is corrected by the series of (1 - e)^(-1/2) up to e^4, which leaves about 0.25 e^5,
-/// far below the last place. Lanes out of the estimate's range take the divider's way.
+/// 1 / sqrt(x) to about 1e-13 of itself, by multiplication: the estimate's relative error r, with
+/// e = 1 - x y^2 = 2 r (below 7.4e-4), is corrected by the series of (1 - e)^(-1/2) up to e^3, which leaves
+/// about 0.27 e^4. Lanes out of the estimate's range take the divider's way.
 template <class V>
 [[gnu::always_inline]] inline V inverseSqrt(V x) {
     if (any((V(1e-30) > x) | (x > V(1e30)))) [[unlikely]]
         return V(1.0) / sqrt(x);
     const V y = inverseSqrtEstimate(x), e = V(1.0) - x * y * y;
-    const V e2 = e * e;
-    const V series = (V(1.0) + e * V(0.5)) + e2 * ((V(3.0 / 8) + e * V(5.0 / 16)) + e2 * V(35.0 / 128));
+    const V series = V(1.0) + e * (V(0.5) + e * (V(3.0 / 8) + e * V(5.0 / 16)));
     return y * series;
 }
 
