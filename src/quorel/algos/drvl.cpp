@@ -2,6 +2,7 @@
 
 #include "quorel/algos/pan_laws.h"
 #include "vanta/dsp/interpolation.h"
+#include "vanta/math/cpu.h"
 
 namespace quorel {
 namespace {
@@ -75,6 +76,7 @@ void DRVL2Ears::nextBuffer(StereoBlock block, const vanta::StereoBiquad& shelves
 void DRVLDelay::initialize(int longestDelay, float glideSeconds, float sampleRate) {
     line_.resize(maxBlockFrames + longestDelay + vanta::SixPointReader::reach);
     delay_.initialize(initialDelay, glideSeconds, sampleRate);
+    wide_ = vanta::hasWideRegisters();
 }
 
 void DRVLDelay::nextBuffer(std::span<float> samples, std::span<const float> delays) {
@@ -89,20 +91,31 @@ void DRVLDelay::nextBuffer(std::span<float> samples, std::span<const float> dela
             samples[i] = reader.read(now + i);
         return;
     }
-    constexpr std::size_t group = 4;
+    // Frames in a moving run that start from the same whole number of samples are read side by side.
+    const auto sharesWhole = [&](std::size_t first, std::size_t count) {
+        if (first + count > samples.size() || delays[first] == delays[first + count - 1])
+            return false;
+        const int whole = vanta::SixPointReader::wholeOf(delays[first]);
+        for (std::size_t k = first + 1; k < first + count; ++k)
+            if (vanta::SixPointReader::wholeOf(delays[k]) != whole)
+                return false;
+        return true;
+    };
+    constexpr std::size_t group = 4, wideGroup = 8;
     vanta::SixPointReader reader(delays[0]);
     for (std::size_t i = 0; i < samples.size();) {
-        if (i + group <= samples.size() && delays[i] != delays[i + group - 1]) {
-            const int whole = vanta::SixPointReader::wholeOf(delays[i]);
-            const auto sameWhole = [&](std::size_t k) {
-                return vanta::SixPointReader::wholeOf(delays[k]) == whole;
-            };
-            if (sameWhole(i + 1) && sameWhole(i + 2) && sameWhole(i + 3)) {
-                const auto four = vanta::Float4::load(&delays[i]);
-                vanta::SixPointReader::readFour(now + i, whole, four).store(&samples[i]);
-                i += group;
-                continue;
-            }
+        if (wide_ && sharesWhole(i, wideGroup)) {
+            vanta::wide::readEightFrames(now + i, vanta::SixPointReader::wholeOf(delays[i]), &delays[i],
+                                         &samples[i]);
+            i += wideGroup;
+            continue;
+        }
+        if (sharesWhole(i, group)) {
+            const auto four = vanta::Float4::load(&delays[i]);
+            vanta::SixPointReader::readFour(now + i, vanta::SixPointReader::wholeOf(delays[i]), four)
+                .store(&samples[i]);
+            i += group;
+            continue;
         }
         if (delays[i] != reader.delay())
             reader = vanta::SixPointReader(delays[i]);

@@ -29,6 +29,7 @@ public:
 private:
     vanta::Delayline<float> line_;
     DRVL1Smoother delay_;
+    bool wide_ = false;
 };
 
 /// The shelf and the gain of each ear, as "D1" smooths them: from flat, and exponentially.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vanta/dsp/six_point_kernel.h"
 #include "vanta/dsp/stereo.h"
 
 /// Reading between the samples of a delay line. `now` points at the frame that a delay of 0 means, and each
@@ -54,7 +55,9 @@ public:
     explicit SixPointReader(float delay) : delay_(delay), whole_(wholeOf(delay)) {
         const Float4 t = float(whole_) - delay;
         const auto weights = [t](int column) {
-            const auto c = [column](int power) { return Float4::load(&polynomials[power][column]); };
+            const auto c = [column](int power) {
+                return Float4::load(&sixpoint::polynomials[power][column]);
+            };
             return c(0) + t * (c(1) + t * (c(2) + t * (c(3) + t * (c(4) + t * c(5)))));
         };
         older_ = weights(0);
@@ -72,16 +75,7 @@ public:
     /// Four frames in a row, the first at `now`, each read at its own delay as its own reader would read it,
     /// where all four delays have the same `wholeOf`. The frames share the loads, and no sum crosses lanes.
     static Float4 readFour(const float* now, int whole, Float4 delays) {
-        const Float4 t = Float4(float(whole)) - delays;
-        const auto weight = [t](int column) {
-            const auto c = [column](int power) { return Float4(polynomials[power][column]); };
-            return c(0) + t * (c(1) + t * (c(2) + t * (c(3) + t * (c(4) + t * c(5)))));
-        };
-        // The taps y[-2] to y[3] of the four frames, added in the order of `read`'s sum; y[-4] and y[-3]
-        // have no weight.
-        const float* const y = now - whole;
-        const auto tap = [&](int offset) { return weight(offset + 4) * Float4::load(y + offset); };
-        return (tap(0) + (tap(-2) + tap(2))) + (tap(1) + (tap(-1) + tap(3)));
+        return sixpoint::readFrames(now, whole, delays);
     }
 
     float read(const float* now) const {
@@ -90,18 +84,6 @@ public:
     }
 
 private:
-    // A row for each power of t, a column for each of the samples y[-4] to y[3].
-    // clang-format off
-    alignas(16) static constexpr float polynomials[6][8] = {
-        {0, 0,              0,              0,              1,              0,              0,             0},
-        {0, 0,  0.0833333358f, -0.6666666865f,              0,  0.6666666865f, -0.0833333358f,             0},
-        {0, 0, -0.0416666679f,  0.6666666865f,         -1.25f,  0.6666666865f, -0.0416666679f,             0},
-        {0, 0,        -0.375f,         1.625f, -2.9166667461f,          2.75f,        -1.375f, 0.2916666567f},
-        {0, 0,  0.5416666865f, -2.6666667461f,          5.25f, -5.1666665077f,  2.5416667461f,         -0.5f},
-        {0, 0, -0.2083333284f,  1.0416666269f, -2.0833332539f,  2.0833332539f, -1.0416666269f, 0.2083333284f},
-    };
-    // clang-format on
-
     float delay_;
     int whole_;
     Float4 older_, newer_;

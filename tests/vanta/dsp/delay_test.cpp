@@ -2,6 +2,7 @@
 #include "vanta/dsp/interpolation.h"
 #include "vanta/dsp/short_term_reconstruction.h"
 #include "vanta/dsp/simple_delay.h"
+#include "vanta/math/cpu.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,28 @@ TEST(Interpolation, FourFramesAtOnceReadAsFourReaders) {
         for (int frame = 0; frame < 4; ++frame) {
             ASSERT_EQ(SixPointReader::wholeOf(delays[frame]), whole);
             EXPECT_EQ(four[frame], SixPointReader(delays[frame]).read(now + frame)) << delays[frame];
+        }
+    }
+}
+
+TEST(Interpolation, EightFramesInWideRegistersReadAsEightReaders) {
+    if (!hasWideRegisters())
+        GTEST_SKIP() << "no wide registers here";
+    std::vector<float> noise;
+    for (const Stereo frame : noiseSignal(40))
+        noise.push_back(float(frame[0]));
+    const float* const now = &noise[20];
+    // Each row shares its whole number of samples: 5, then 3.
+    const std::array<std::array<float, 8>, 2> rows = {
+        {{4.001f, 4.1f, 4.25f, 4.5f, 4.75f, 4.9f, 4.9999995f, 5.0f},
+         {2.9f, 2.125f, 2.5f, 2.75f, 3.0f, 2.0000002f, 2.6f, 2.3f}}};
+    for (const auto& delays : rows) {
+        const int whole = SixPointReader::wholeOf(delays[0]);
+        std::array<float, 8> eight;
+        wide::readEightFrames(now, whole, delays.data(), eight.data());
+        for (int frame = 0; frame < 8; ++frame) {
+            ASSERT_EQ(SixPointReader::wholeOf(delays[frame]), whole);
+            EXPECT_EQ(eight[frame], SixPointReader(delays[frame]).read(now + frame)) << delays[frame];
         }
     }
 }
