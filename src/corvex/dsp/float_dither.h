@@ -84,6 +84,8 @@ public:
     StereoDither() { initialize(); }
     /// Both sequences restart.
     void initialize();
+    /// Where the processor has them, wide registers round the frames unless forbidden here.
+    void allowWideRegisters(bool allowed);
 
     /// Any number of frames; `left` and `right` have room for as many.
     void nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right);
@@ -107,6 +109,7 @@ private:
     /// The next chunk's lanes, left and right, and how many steps they have taken.
     vanta::Int4 left_, right_;
     std::size_t steps_ = 0;
+    bool wide_ = false;
 };
 
 } // namespace corvex
