@@ -151,7 +151,7 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
             const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
             evenLanes(frames01, frames23).store(left + done + i);
             oddLanes(frames01, frames23).store(right + done + i);
-            // Eight of these make a chunk, as many as a chunk has groups of four frames.
+            // One lane step for each group of four frames: a lane has as many steps as a chunk has groups.
             if (steps_ < laneFrames)
                 stepChunk();
         }

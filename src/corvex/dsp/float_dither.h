@@ -91,7 +91,7 @@ public:
     void nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right);
 
 private:
-    static constexpr std::size_t chunkFrames = 32;
+    static constexpr std::size_t chunkFrames = 64;
     static constexpr std::size_t laneFrames = chunkFrames / 4;
     using Chunk = std::array<vanta::Stereo, chunkFrames>;
 
