@@ -77,8 +77,9 @@ private:
 /// Both channels of `FloatDither`, channel 0 left and 1 right, with the very same results, a block at a time.
 /// The random numbers are made a chunk ahead, in four lanes that each start a quarter of the chunk further
 /// on, which makes each lane's chain of dependent steps a quarter as long as one channel's chain would be.
-/// The next chunk is made a step at a time while this one is used, so that its chain hides behind the
-/// dither's work.
+/// In SSE2 registers, the next chunk is made a step at a time while this one is used, so that its chain hides
+/// behind the dither's work; in AVX registers, where a call would cost more than a step, it is made at once
+/// when this one runs out.
 class StereoDither {
 public:
     StereoDither() { initialize(); }
