@@ -1,5 +1,6 @@
 #include "quorel/feedback_collector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -69,11 +70,16 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
     const std::int64_t reached = std::int64_t(left.size()) * unit;
     int index = frame_.historyIndex;
     std::int64_t needed = step - historyUnits_;
-    for (; needed <= reached; needed += step) {
-        const auto frame = std::size_t(((needed + unit - 1) >> k) - 1);
-        frame_.historyL[index] = left[frame];
-        frame_.historyR[index] = right[frame];
-        if (++index == FeedbackData::historyLength)
+    while (needed <= reached) {
+        // The points up to where the history wraps round, without a test for it at each.
+        const auto points =
+            int(std::min<std::int64_t>((reached - needed) / step + 1, FeedbackData::historyLength - index));
+        for (const int end = index + points; index < end; ++index, needed += step) {
+            const auto frame = std::size_t(((needed + unit - 1) >> k) - 1);
+            frame_.historyL[index] = left[frame];
+            frame_.historyR[index] = right[frame];
+        }
+        if (index == FeedbackData::historyLength)
             index = 0;
     }
     frame_.historyIndex = index;

@@ -1,5 +1,8 @@
 #include "corvex/dsp/float_dither.h"
 
+#include "corvex/dsp/float_dither_wide.h"
+#include "vanta/math/cpu.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -42,6 +45,25 @@ Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
             lane(starts[2].from(state))};
 }
 
+/// One step of each lane, whose numbers then go to frame j x `laneFrames` + `step` of `chunk` for lane j,
+/// each less noiseCentre.
+[[gnu::always_inline]] inline void stepLanes(Int4& left, Int4& right, vanta::Stereo* chunk, std::size_t step,
+                                             std::size_t laneFrames) {
+    // A state's bits as the low word, under this high word, are the double 2^52 + state.
+    constexpr std::int32_t highWordOf2To52 = 0x43300000;
+    constexpr double offset = 0x1p52 + dither::noiseCentre;
+    const Int4 highWords = highWordOf2To52;
+    const auto centred = [](Int4 states) { return doubleOfBits(states) - offset; }; // exact
+
+    left = dither::stepped(left);
+    right = dither::stepped(right);
+    const Int4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
+    chunk[step] = centred(interleavedLow(first, highWords));
+    chunk[step + laneFrames] = centred(interleavedHigh(first, highWords));
+    chunk[step + 2 * laneFrames] = centred(interleavedLow(second, highWords));
+    chunk[step + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
+}
+
 /// Two frames, with their centred random numbers, to left and right of the first frame and then the second.
 /// Lane by lane, these are the results of `FloatDither::next`: its noise, ((state - noiseCentre) x noiseUnit)
 /// x 2^(field - 64), is rounded once, and so equals (state - noiseCentre) x (noiseUnit x 2^(field - 64)),
@@ -77,6 +99,11 @@ void StereoDither::initialize() {
     right_ = lanesFrom(dither::seed(1), starts);
     steps_ = 0;
     takeChunk();
+    allowWideRegisters(true);
+}
+
+void StereoDither::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
 }
 
 void StereoDither::startChunk() {
@@ -87,27 +114,18 @@ void StereoDither::startChunk() {
 }
 
 void StereoDither::stepChunk() {
-    // A state's bits as the low word, under this high word, are the double 2^52 + state.
-    constexpr std::int32_t highWordOf2To52 = 0x43300000;
-    constexpr double offset = 0x1p52 + dither::noiseCentre;
-    const Int4 highWords = highWordOf2To52;
-    const auto centred = [](Int4 states) { return doubleOfBits(states) - offset; }; // exact
-
-    left_ = dither::stepped(left_);
-    right_ = dither::stepped(right_);
-    // Lane j of each holds the numbers of frame j x laneFrames + steps_.
-    Chunk& chunk = chunks_[current_ ^ 1];
-    const Int4 first = interleavedLow(left_, right_), second = interleavedHigh(left_, right_);
-    chunk[steps_] = centred(interleavedLow(first, highWords));
-    chunk[steps_ + laneFrames] = centred(interleavedHigh(first, highWords));
-    chunk[steps_ + 2 * laneFrames] = centred(interleavedLow(second, highWords));
-    chunk[steps_ + 3 * laneFrames] = centred(interleavedHigh(second, highWords));
+    stepLanes(left_, right_, chunks_[current_ ^ 1].data(), steps_, laneFrames);
     ++steps_;
 }
 
 void StereoDither::takeChunk() {
-    while (steps_ < laneFrames)
-        stepChunk();
+    // In registers, the steps' chain does not pass through memory at each step.
+    Int4 left = left_, right = right_;
+    vanta::Stereo* const chunk = chunks_[current_ ^ 1].data();
+    for (; steps_ < laneFrames; ++steps_)
+        stepLanes(left, right, chunk, steps_, laneFrames);
+    left_ = left;
+    right_ = right;
     current_ ^= 1;
     used_ = 0;
     startChunk();
@@ -119,12 +137,21 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
         const vanta::Stereo* const noise = &chunks_[current_][used_];
         const vanta::Stereo* const samples = &block[done];
         std::size_t i = 0;
+        if (wide_) {
+            // The next chunk's steps are left to `takeChunk`: here they would cost a call each.
+            i = count / 4 * 4;
+            const auto doubles = [](const vanta::Stereo* frames) {
+                return reinterpret_cast<const double*>(frames);
+            };
+            dither::wide::round(doubles(samples), doubles(noise), i, left + done, right + done,
+                                dither::noiseUnit * 0x1p63);
+        }
         for (; i + 4 <= count; i += 4) {
             const Float4 frames01 = ditherPair(samples[i], samples[i + 1], noise[i], noise[i + 1]);
             const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
             evenLanes(frames01, frames23).store(left + done + i);
             oddLanes(frames01, frames23).store(right + done + i);
-            // Eight of these make a chunk, as many as a chunk has groups of four frames.
+            // One lane step for each group of four frames: a lane has as many steps as a chunk has groups.
             if (steps_ < laneFrames)
                 stepChunk();
         }

@@ -77,19 +77,22 @@ private:
 /// Both channels of `FloatDither`, channel 0 left and 1 right, with the very same results, a block at a time.
 /// The random numbers are made a chunk ahead, in four lanes that each start a quarter of the chunk further
 /// on, which makes each lane's chain of dependent steps a quarter as long as one channel's chain would be.
-/// The next chunk is made a step at a time while this one is used, so that its chain hides behind the
-/// dither's work.
+/// In SSE2 registers, the next chunk is made a step at a time while this one is used, so that its chain hides
+/// behind the dither's work; in AVX registers, where a call would cost more than a step, it is made at once
+/// when this one runs out.
 class StereoDither {
 public:
     StereoDither() { initialize(); }
     /// Both sequences restart.
     void initialize();
+    /// Where the processor has them, wide registers round the frames unless forbidden here.
+    void allowWideRegisters(bool allowed);
 
     /// Any number of frames; `left` and `right` have room for as many.
     void nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right);
 
 private:
-    static constexpr std::size_t chunkFrames = 32;
+    static constexpr std::size_t chunkFrames = 64;
     static constexpr std::size_t laneFrames = chunkFrames / 4;
     using Chunk = std::array<vanta::Stereo, chunkFrames>;
 
@@ -107,6 +110,7 @@ private:
     /// The next chunk's lanes, left and right, and how many steps they have taken.
     vanta::Int4 left_, right_;
     std::size_t steps_ = 0;
+    bool wide_ = false;
 };
 
 } // namespace corvex

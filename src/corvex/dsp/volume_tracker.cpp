@@ -21,16 +21,9 @@ void VolumeTracker::initialize(float sampleRate) {
     peakRetention_ = float(std::exp(-1 / (analysisRate * peakSeconds)));
 }
 
-void VolumeTracker::nextBuffer(std::span<const float> left, std::span<const float> right) {
-    std::size_t frame = samplesToSkip_;
-    for (; frame < left.size(); frame += stride) {
-        analyse(0, left[frame]);
-        analyse(1, right[frame]);
-    }
-    samplesToSkip_ = frame - left.size();
-}
-
-void VolumeTracker::analyse(std::size_t channel, float sample) {
+// Inlined into `nextBuffer`: a call for each channel at every sixteenth frame took a fifth of the meters' and
+// history's time.
+[[gnu::always_inline]] inline void VolumeTracker::analyse(std::size_t channel, float sample) {
     const float amplitude = std::abs(sample);
     float& level = level_[channel];
     float& held = heldPeak_[channel];
@@ -48,6 +41,15 @@ void VolumeTracker::analyse(std::size_t channel, float sample) {
             holdTime_ = {};
     }
     peak_[channel] = std::max(held, (1 - peakRetention_) * held + peakRetention_ * peak_[channel]);
+}
+
+void VolumeTracker::nextBuffer(std::span<const float> left, std::span<const float> right) {
+    std::size_t frame = samplesToSkip_;
+    for (; frame < left.size(); frame += stride) {
+        analyse(0, left[frame]);
+        analyse(1, right[frame]);
+    }
+    samplesToSkip_ = frame - left.size();
 }
 
 } // namespace corvex

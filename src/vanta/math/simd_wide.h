@@ -10,6 +10,31 @@
 /// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
 namespace vanta::wide {
 
+/// Four floats in the lower half of an AVX register, as `Double4` shortens to or lengthens from.
+struct Float4 {
+    __m128 v;
+
+    [[gnu::always_inline]] Float4(__m128 lanes) : v(lanes) {}
+    [[gnu::always_inline]] Float4(float all) : v(_mm_set1_ps(all)) {}
+    /// Every lane holds these bits.
+    [[gnu::always_inline]] static Float4 ofBits(int bits) { return _mm_castsi128_ps(_mm_set1_epi32(bits)); }
+
+    [[gnu::always_inline]] void store(float* target) const { _mm_storeu_ps(target, v); }
+
+    [[gnu::always_inline]] friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator<(Float4 a, Float4 b) { return _mm_cmplt_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator>(Float4 a, Float4 b) { return _mm_cmpgt_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 select(Float4 mask, Float4 yes, Float4 no) {
+        return _mm_blendv_ps(no.v, yes.v, mask.v);
+    }
+    [[gnu::always_inline]] friend Float4 evenLanes(Float4 a, Float4 b) {
+        return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(2, 0, 2, 0));
+    }
+    [[gnu::always_inline]] friend Float4 oddLanes(Float4 a, Float4 b) {
+        return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(3, 1, 3, 1));
+    }
+};
+
 struct Double4 {
     __m256d v;
 
@@ -34,6 +59,8 @@ struct Double4 {
         return _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ);
     }
     [[gnu::always_inline]] friend Double4 operator|(Double4 a, Double4 b) { return _mm256_or_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 toFloat(Double4 a) { return _mm256_cvtpd_ps(a.v); }
+    [[gnu::always_inline]] static Double4 fromFloat(Float4 a) { return _mm256_cvtps_pd(a.v); }
     [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
 
     /// The lanes added in pairs, then the pairs.

@@ -34,11 +34,15 @@ TEST(FloatDither, PutsEachChannelsOwnNoiseOnSilence) {
     }
 }
 
-// Blocks of every length that straddle where the stereo dither makes its numbers, over samples of every kind.
-TEST(StereoDither, GivesTheVeryBitsOfOneDitherPerChannel) {
+// Blocks of every length that straddle where the stereo dither makes its numbers, over samples of every kind,
+// in plain registers and, where the processor has them, wide ones.
+class StereoDitherTest : public testing::TestWithParam<bool> {};
+
+TEST_P(StereoDitherTest, GivesTheVeryBitsOfOneDitherPerChannel) {
     const double samples[] = {0, 1e-300, -1e-40, 1e-30, 0.3, -0.999, 1, 7.5e20, 3e38, 1e39, -INFINITY, NAN};
     StereoDither stereo;
     stereo.initialize();
+    stereo.allowWideRegisters(GetParam());
     FloatDither left, right;
     left.initialize(0);
     right.initialize(1);
@@ -64,6 +68,9 @@ TEST(StereoDither, GivesTheVeryBitsOfOneDitherPerChannel) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Registers, StereoDitherTest, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Wide" : "Plain"; });
 
 class VolumeTrackerTest : public testing::Test {
 protected:
