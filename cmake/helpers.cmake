@@ -60,11 +60,11 @@ function(quorel_room folder)
 
     add_library(${room} STATIC ${sources})
     target_link_libraries(${room} PUBLIC quorel_options ${uses} PRIVATE ${arg_CALLS})
-    # A file named *_avx.cpp holds kernels for AVX, which run only where the processor has it.
+    # A file named *_avx.cpp holds kernels for AVX2 and FMA, which run only where the processor has them.
     set(wide ${sources})
     list(FILTER wide INCLUDE REGEX "_avx\\.cpp$")
     if(wide)
-        set_source_files_properties(${wide} TARGET_DIRECTORY ${room} PROPERTIES COMPILE_OPTIONS -mavx
+        set_source_files_properties(${wide} TARGET_DIRECTORY ${room} PROPERTIES COMPILE_OPTIONS "-mavx2;-mfma"
             SKIP_PRECOMPILE_HEADERS ON)
     endif()
     quorel_module_code(${room})

@@ -2,7 +2,7 @@
 
 namespace vanta {
 
-/// Whether the processor and the system both handle AVX registers, which `simd_wide.h` needs.
+/// Whether the processor has AVX2 and FMA and the system saves AVX registers, as `simd_wide.h` needs.
 bool hasWideRegisters();
 
 } // namespace vanta

@@ -2,9 +2,11 @@
 
 #include <immintrin.h>
 
-/// AVX registers as numbers, twice as wide as those of `simd.h`, for the few kernels that gain from them.
+/// AVX registers as numbers, twice as wide as those of `simd.h`, for the few kernels that gain from them. The
+/// processors that run them also have AVX2's integer lanes and the fused multiply-add; the compiler fuses
+/// nothing by itself, so `mulAdd` is the one place where a product is not rounded.
 ///
-/// Only a file named `*_avx.cpp` is compiled for AVX, and only such a file includes this. It includes nothing
+/// Only a file named `*_avx.cpp` is compiled for AVX2 and FMA, and only such a file includes this. It includes nothing
 /// else with inline code, of ours or of the standard library's: a copy of an inline function compiled there
 /// could be the one that the linker keeps for every caller. Its callers check `hasWideRegisters()` first.
 /// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
@@ -49,6 +51,10 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 operator*(Double4 a, Double4 b) { return _mm256_mul_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 operator/(Double4 a, Double4 b) { return _mm256_div_pd(a.v, b.v); }
     [[gnu::always_inline]] Double4& operator+=(Double4 b) { return *this = *this + b; }
+    /// a x b + c, rounded once.
+    [[gnu::always_inline]] friend Double4 mulAdd(Double4 a, Double4 b, Double4 c) {
+        return _mm256_fmadd_pd(a.v, b.v, c.v);
+    }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
@@ -84,6 +90,10 @@ struct Float8 {
     [[gnu::always_inline]] friend Float8 operator*(Float8 a, Float8 b) { return _mm256_mul_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float8 operator/(Float8 a, Float8 b) { return _mm256_div_ps(a.v, b.v); }
     [[gnu::always_inline]] Float8& operator+=(Float8 b) { return *this = *this + b; }
+    /// a x b + c, rounded once.
+    [[gnu::always_inline]] friend Float8 mulAdd(Float8 a, Float8 b, Float8 c) {
+        return _mm256_fmadd_ps(a.v, b.v, c.v);
+    }
 
     [[gnu::always_inline]] friend float sum(Float8 a) {
         __m128 quads = _mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1));
