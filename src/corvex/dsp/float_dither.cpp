@@ -93,17 +93,21 @@ Int4 lanesFrom(std::uint32_t state, const std::array<Jump, 3>& starts) {
 
 } // namespace
 
-void StereoDither::initialize() {
+void StereoDither::allowWideRegisters(bool allowed) {
     static constexpr const auto& starts = laneStarts<laneFrames>;
+    wide_ = allowed && vanta::hasWideRegisters();
     left_ = lanesFrom(dither::seed(0), starts);
     right_ = lanesFrom(dither::seed(1), starts);
     steps_ = 0;
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+        std::uint32_t state = dither::seed(unsigned(channel));
+        for (std::size_t lane = 0; lane < wideLanes; ++lane) {
+            wideLanes_[2 * lane + channel] = state;
+            for (std::size_t step = 0; step < wideLaneFrames; ++step)
+                state = dither::stepped(state);
+        }
+    }
     takeChunk();
-    allowWideRegisters(true);
-}
-
-void StereoDither::allowWideRegisters(bool allowed) {
-    wide_ = allowed && vanta::hasWideRegisters();
 }
 
 void StereoDither::startChunk() {
@@ -119,6 +123,8 @@ void StereoDither::stepChunk() {
 }
 
 void StereoDither::takeChunk() {
+    if (wide_)
+        return takeWideChunk();
     // In registers, the steps' chain does not pass through memory at each step.
     Int4 left = left_, right = right_;
     vanta::Stereo* const chunk = chunks_[current_ ^ 1].data();
@@ -132,20 +138,13 @@ void StereoDither::takeChunk() {
 }
 
 void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    if (wide_)
+        return nextWideBuffer(block, left, right);
     for (std::size_t done = 0; done < block.size();) {
         const std::size_t count = std::min(block.size() - done, chunkFrames - used_);
         const vanta::Stereo* const noise = &chunks_[current_][used_];
         const vanta::Stereo* const samples = &block[done];
         std::size_t i = 0;
-        if (wide_) {
-            // The next chunk's steps are left to `takeChunk`: here they would cost a call each.
-            i = count / 4 * 4;
-            const auto doubles = [](const vanta::Stereo* frames) {
-                return reinterpret_cast<const double*>(frames);
-            };
-            dither::wide::round(doubles(samples), doubles(noise), i, left + done, right + done,
-                                dither::noiseUnit * 0x1p63);
-        }
         for (; i + 4 <= count; i += 4) {
             const Float4 frames01 = ditherPair(samples[i], samples[i + 1], noise[i], noise[i + 1]);
             const Float4 frames23 = ditherPair(samples[i + 2], samples[i + 3], noise[i + 2], noise[i + 3]);
@@ -163,6 +162,37 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
         done += count;
         if ((used_ += count) == chunkFrames)
             takeChunk();
+    }
+}
+
+void StereoDither::takeWideChunk() {
+    // Each lane ends where the next one started; the last ends where the first starts again.
+    static constexpr Jump toNextStart((wideLanes - 1) * wideLaneFrames);
+    dither::wide::makeChunk(wideLanes_.data(), wideChunk_.data(), wideLaneFrames);
+    const std::uint32_t lastLeft = wideLanes_[2 * wideLanes - 2], lastRight = wideLanes_[2 * wideLanes - 1];
+    for (std::size_t i = 2; i < wideLanes_.size(); ++i)
+        wideLanes_[i] = toNextStart.from(wideLanes_[i]);
+    wideLanes_[0] = lastLeft;
+    wideLanes_[1] = lastRight;
+    used_ = 0;
+}
+
+void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    for (std::size_t done = 0; done < block.size();) {
+        const std::size_t count = std::min(block.size() - done, wideChunkFrames - used_);
+        const std::int32_t* const numbers = &wideChunk_[2 * used_];
+        const vanta::Stereo* const samples = &block[done];
+        const std::size_t grouped = count / 4 * 4;
+        dither::wide::round(reinterpret_cast<const double*>(samples), numbers, grouped, left + done,
+                            right + done, dither::noiseUnit * 0x1p63);
+        for (std::size_t i = grouped; i < count; ++i) {
+            // The state less noiseCentre is the number plus one.
+            left[done + i] = FloatDither::withNoise(samples[i][0], double(numbers[2 * i]) + 1);
+            right[done + i] = FloatDither::withNoise(samples[i][1], double(numbers[2 * i + 1]) + 1);
+        }
+        done += count;
+        if ((used_ += count) == wideChunkFrames)
+            takeWideChunk();
     }
 }
 

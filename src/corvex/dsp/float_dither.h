@@ -1,5 +1,6 @@
 #pragma once
 
+#include "corvex/dsp/float_dither_step.h"
 #include "vanta/dsp/stereo.h"
 
 #include <array>
@@ -21,22 +22,6 @@ constexpr std::uint32_t seed(unsigned channel) {
     return x != 0 ? x : fallbackSeed;
 }
 
-constexpr std::uint32_t shiftedRight(std::uint32_t x, int bits) {
-    return x >> bits;
-}
-
-/// The next state of the sequence, and the random number that comes with it; one word or four lanes.
-template <class Word>
-constexpr Word stepped(Word x) {
-    x = x ^ (x << 13);
-    x = x ^ shiftedRight(x, 17);
-    return x ^ (x << 5);
-}
-
-/// The noise is (state - noiseCentre) x noiseUnit x 2^(exponent field - 64), just under one last place.
-inline constexpr double noiseCentre = 2147483647;
-inline constexpr double noiseUnit = 5.5e-36;
-
 } // namespace dither
 
 /// Rounds one channel to single precision, after adding uniform noise of just under one last place.
@@ -47,8 +32,12 @@ public:
 
     float next(double sample) {
         state_ = dither::stepped(state_);
-        return float(sample +
-                     (double(state_) - dither::noiseCentre) * dither::noiseUnit * scaleFor(float(sample)));
+        return withNoise(sample, double(state_) - dither::noiseCentre);
+    }
+
+    /// `sample` with the noise of a state that lies `centred` from noiseCentre.
+    static float withNoise(double sample, double centred) {
+        return float(sample + centred * dither::noiseUnit * scaleFor(float(sample)));
     }
 
 private:
@@ -75,17 +64,19 @@ private:
 };
 
 /// Both channels of `FloatDither`, channel 0 left and 1 right, with the very same results, a block at a time.
-/// The random numbers are made a chunk ahead, in four lanes that each start a quarter of the chunk further
-/// on, which makes each lane's chain of dependent steps a quarter as long as one channel's chain would be.
-/// In SSE2 registers, the next chunk is made a step at a time while this one is used, so that its chain hides
-/// behind the dither's work; in AVX registers, where a call would cost more than a step, it is made at once
-/// when this one runs out.
+/// The random numbers are made a chunk ahead, in lanes that each start a stretch of the chunk further on,
+/// which makes each lane's chain of dependent steps that much shorter than one channel's chain would be. In
+/// SSE2 registers, four lanes of each channel make the next chunk a step at a time while this one is used, so
+/// that their chain hides behind the dither's work. In AVX registers, sixteen lanes of each, side by side
+/// with the other channel's in four registers, make a chunk four times as long at once when the last runs
+/// out, as the bare states, which the rounding converts.
 class StereoDither {
 public:
     StereoDither() { initialize(); }
-    /// Both sequences restart.
-    void initialize();
-    /// Where the processor has them, wide registers round the frames unless forbidden here.
+    /// Both sequences restart, in wide registers where the processor has them.
+    void initialize() { allowWideRegisters(true); }
+    /// Where the processor has them, wide registers round the frames unless forbidden here. Both sequences
+    /// restart.
     void allowWideRegisters(bool allowed);
 
     /// Any number of frames; `left` and `right` have room for as many.
@@ -95,6 +86,9 @@ private:
     static constexpr std::size_t chunkFrames = 64;
     static constexpr std::size_t laneFrames = chunkFrames / 4;
     using Chunk = std::array<vanta::Stereo, chunkFrames>;
+    static constexpr std::size_t wideChunkFrames = 4 * chunkFrames;
+    static constexpr std::size_t wideLanes = 16;
+    static constexpr std::size_t wideLaneFrames = wideChunkFrames / wideLanes;
 
     /// Starts the next chunk from where the one just made ends.
     void startChunk();
@@ -102,9 +96,16 @@ private:
     void stepChunk();
     /// Finishes the next chunk, which is then the one in use.
     void takeChunk();
+    /// Makes the next chunk in wide registers, and starts the one after.
+    void takeWideChunk();
+    void nextWideBuffer(std::span<const vanta::Stereo> block, float* left, float* right);
 
     /// Each frame's left and right state - noiseCentre: the chunk in use, and the next.
     std::array<Chunk, 2> chunks_ = {};
+    /// In wide registers, in their place: each frame's left and right state less 2^31, as signed numbers, and
+    /// the states that start the next chunk's lanes, left and right of each in turn.
+    std::array<std::int32_t, 2 * wideChunkFrames> wideChunk_ = {};
+    std::array<std::uint32_t, 2 * wideLanes> wideLanes_ = {};
     std::size_t current_ = 0;
     std::size_t used_ = 0; ///< Frames of the chunk in use already given out; fewer than all.
     /// The next chunk's lanes, left and right, and how many steps they have taken.

@@ -1,14 +1,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
-// The stereo dither's rounding in AVX registers. Call it only where `vanta::hasWideRegisters()`.
+// The stereo dither's chunks and rounding in AVX registers. Call them only where `vanta::hasWideRegisters()`.
 namespace corvex::dither::wide {
 
-/// `frames`, a multiple of four, of interleaved left and right `samples` with their centred random numbers
-/// `noise`, laid out alike, to `left` and `right`: the very bits of `FloatDither::next` for each.
-/// `unitAtOne` is the noise unit at a float's exponent field 127, noiseUnit x 2^63.
-void round(const double* samples, const double* noise, std::size_t frames, float* left, float* right,
+/// Steps sixteen lanes of each channel `laneFrames` times, a multiple of four: lane j's numbers go to frames
+/// j x `laneFrames` onwards of `chunk`, left and right in turn, each as its state less 2^31 seen as signed.
+/// `lanes` holds their states, left and right of lane 0 and then of each next lane, and is left with the
+/// last.
+void makeChunk(std::uint32_t* lanes, std::int32_t* chunk, std::size_t laneFrames);
+
+/// `frames`, a multiple of four, of interleaved left and right `samples` with their `chunk` numbers, laid out
+/// alike, to `left` and `right`: the very bits of `FloatDither::next` for each. `unitAtOne` is the noise unit
+/// at a float's exponent field 127, noiseUnit x 2^63.
+void round(const double* samples, const std::int32_t* chunk, std::size_t frames, float* left, float* right,
            double unitAtOne);
 
 } // namespace corvex::dither::wide

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <immintrin.h>
 
 /// AVX registers as numbers, twice as wide as those of `simd.h`, for the few kernels that gain from them. The
 /// processors that run them also have AVX2's integer lanes and the fused multiply-add; the compiler fuses
 /// nothing by itself, so `mulAdd` is the one place where a product is not rounded.
 ///
-/// Only a file named `*_avx.cpp` is compiled for AVX2 and FMA, and only such a file includes this. It includes nothing
-/// else with inline code, of ours or of the standard library's: a copy of an inline function compiled there
-/// could be the one that the linker keeps for every caller. Its callers check `hasWideRegisters()` first.
-/// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
+/// Only a file named `*_avx.cpp` is compiled for AVX2 and FMA, and only such a file includes this. It
+/// includes nothing else with inline code, of ours or of the standard library's: a copy of an inline function
+/// compiled there could be the one that the linker keeps for every caller. Its callers check
+/// `hasWideRegisters()` first. A kernel should live in registers: mingw's GCC does not align the stack for
+/// AVX registers that spill.
 namespace vanta::wide {
 
 /// Four floats in the lower half of an AVX register, as `Double4` shortens to or lengthens from.
@@ -67,6 +69,10 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 operator|(Double4 a, Double4 b) { return _mm256_or_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 toFloat(Double4 a) { return _mm256_cvtpd_ps(a.v); }
     [[gnu::always_inline]] static Double4 fromFloat(Float4 a) { return _mm256_cvtps_pd(a.v); }
+    /// Four signed 32-bit numbers from `source`, exactly.
+    [[gnu::always_inline]] static Double4 fromInts(const std::int32_t* source) {
+        return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source)));
+    }
     [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
 
     /// The lanes added in pairs, then the pairs.
@@ -99,6 +105,41 @@ struct Float8 {
         __m128 quads = _mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1));
         quads = _mm_add_ps(quads, _mm_movehl_ps(quads, quads));
         return _mm_cvtss_f32(_mm_add_ss(quads, _mm_shuffle_ps(quads, quads, 1)));
+    }
+};
+
+/// Eight 32-bit integer lanes, which wrap round; also four pairs of them, two in each half of the register.
+struct Int8 {
+    __m256i v;
+
+    [[gnu::always_inline]] Int8(__m256i lanes) : v(lanes) {}
+    [[gnu::always_inline]] Int8(std::int32_t all) : v(_mm256_set1_epi32(all)) {}
+
+    [[gnu::always_inline]] static Int8 load(const void* source) {
+        return _mm256_loadu_si256(static_cast<const __m256i*>(source));
+    }
+    [[gnu::always_inline]] void store(void* target) const {
+        _mm256_storeu_si256(static_cast<__m256i*>(target), v);
+    }
+
+    [[gnu::always_inline]] friend Int8 operator^(Int8 a, Int8 b) { return _mm256_xor_si256(a.v, b.v); }
+    [[gnu::always_inline]] friend Int8 operator<<(Int8 a, int bits) { return _mm256_slli_epi32(a.v, bits); }
+    /// Fills with zeros, as an unsigned shift does.
+    [[gnu::always_inline]] friend Int8 shiftedRight(Int8 a, int bits) { return _mm256_srli_epi32(a.v, bits); }
+
+    /// In each half, the first pair of `a` and then of `b`, or the second pairs.
+    [[gnu::always_inline]] friend Int8 interleavedPairsLow(Int8 a, Int8 b) {
+        return _mm256_unpacklo_epi64(a.v, b.v);
+    }
+    [[gnu::always_inline]] friend Int8 interleavedPairsHigh(Int8 a, Int8 b) {
+        return _mm256_unpackhi_epi64(a.v, b.v);
+    }
+    /// The lower halves of `a` and `b`, or their upper halves.
+    [[gnu::always_inline]] friend Int8 lowHalves(Int8 a, Int8 b) {
+        return _mm256_permute2x128_si256(a.v, b.v, 0x20);
+    }
+    [[gnu::always_inline]] friend Int8 highHalves(Int8 a, Int8 b) {
+        return _mm256_permute2x128_si256(a.v, b.v, 0x31);
     }
 };
 
