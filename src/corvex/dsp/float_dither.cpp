@@ -19,12 +19,21 @@ struct Jump {
     std::array<std::array<std::uint32_t, 256>, 4> ofByte;
 
     constexpr explicit Jump(std::size_t steps) : ofByte() {
+        // Each byte's value leads to the exclusive or of where its bits alone lead, which keeps the steps
+        // taken here within what a compiler evaluates.
+        std::array<std::uint32_t, 32> ofBit = {};
+        for (std::size_t bit = 0; bit < ofBit.size(); ++bit) {
+            std::uint32_t state = std::uint32_t(1) << bit;
+            for (std::size_t step = 0; step < steps; ++step)
+                state = dither::stepped(state);
+            ofBit[bit] = state;
+        }
         for (std::size_t byte = 0; byte < ofByte.size(); ++byte) {
             for (std::uint32_t value = 0; value < ofByte[byte].size(); ++value) {
-                std::uint32_t state = value << (8 * byte);
-                for (std::size_t step = 0; step < steps; ++step)
-                    state = dither::stepped(state);
-                ofByte[byte][value] = state;
+                std::uint32_t image = 0;
+                for (std::size_t bit = 0; bit < 8; ++bit)
+                    image ^= (value >> bit & 1) != 0 ? ofBit[8 * byte + bit] : 0;
+                ofByte[byte][value] = image;
             }
         }
     }
