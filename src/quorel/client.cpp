@@ -107,7 +107,7 @@ void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<
     for (; i < count; ++i)
         block[i] = {inputL[i], inputR[i]};
 
-    panMixer_.nextBuffer(block.span(), readParameters());
+    panMixer_.nextBuffer(block.span(), params_);
 
     const std::span<float> left(outputs[0], count), right(outputs[1], count);
     dither_.nextBuffer(block.span(), left.data(), right.data());

@@ -23,6 +23,7 @@ protected:
     vanta::Owned<vanta::IGraphics> createGraphics() override;
 
     void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
+    void startHostBlock() override { params_ = readParameters(); }
     void processAudio(std::span<const float* const> inputs, std::span<float* const> outputs, int frames,
                       const vanta::TimeInfo& timeInfo) override;
 
@@ -30,6 +31,8 @@ private:
     PanMixerParams readParameters() const;
     void sendFeedback();
 
+    /// As of the start of the host block, for each of its sub-blocks.
+    PanMixerParams params_;
     PanMixer panMixer_;
     corvex::StereoDither dither_;
     FeedbackCollector feedback_;

@@ -84,7 +84,7 @@ void GainClient::processAudio(std::span<const float* const> inputs, std::span<fl
             "other channels than announced");
     const double factor = param<BoolParameter>(enabled).value() ? param<FloatParameter>(gain).value() : 0;
     if (calls.size() < recordedCalls)
-        calls.push_back({frames, timeInfo, factor});
+        calls.push_back({frames, timeInfo, factor, hostBlocks_});
     // One output after the other, so that buffers which alias give a wrong result.
     for (int i = 0; i < frames; ++i)
         outputs[0][i] = float(factor * (inputs.empty() ? 1 : inputs.front()[i]));

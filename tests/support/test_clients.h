@@ -36,6 +36,7 @@ public:
         int frames;
         vanta::TimeInfo time;
         double gain;
+        int hostBlocks; ///< Started so far.
     };
 
     static constexpr int latency = 7;
@@ -61,12 +62,14 @@ protected:
     int maxFramesInProcess() const override { return subBlockFrames_; }
     vanta::Owned<vanta::IGraphics> createGraphics() override { return nullptr; }
     void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
+    void startHostBlock() override { ++hostBlocks_; }
     /// Ends the program when it gets more frames or other channels than it was reset for.
     void processAudio(std::span<const float* const> inputs, std::span<float* const> outputs, int frames,
                       const vanta::TimeInfo& timeInfo) override;
 
 private:
     int subBlockFrames_;
+    int hostBlocks_ = 0;
 };
 
 /// Also sends every MIDI message that it receives straight back, and keeps a text as its extra state.

@@ -117,6 +117,9 @@ protected:
     virtual Owned<IGraphics> createGraphics() = 0;
     /// May run on the audio thread, with the arguments of the last call: it should then not call the heap.
     virtual void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) = 0;
+    /// Before the sub-blocks of each call of `processAudioFromHost`: the place to read what holds for all of
+    /// them, such as the parameters, once rather than in each.
+    virtual void startHostBlock() {}
     /// Writes every frame of every output.
     virtual void processAudio(std::span<const float* const> inputs, std::span<float* const> outputs,
                               int frames, const TimeInfo& timeInfo) = 0;

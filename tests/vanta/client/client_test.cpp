@@ -49,8 +49,10 @@ TEST(Client, CutsBlocksIntoSubBlocks) {
                                      c.frames, {.timeInSamples = 1000});
         EXPECT_EQ(framesOfCalls(*client), c.calls);
         EXPECT_EQ(right, negated(input));
-        for (std::size_t i = 0; i < client->calls.size(); ++i)
+        for (std::size_t i = 0; i < client->calls.size(); ++i) {
             EXPECT_EQ(client->calls[i].time.timeInSamples, 1000 + 32 * std::int64_t(i));
+            EXPECT_EQ(client->calls[i].hostBlocks, 1) << "the block starts once, before its first sub-block";
+        }
     }
 }
 
