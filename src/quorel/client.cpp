@@ -94,18 +94,7 @@ void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<
     const float* const inputL = inputs.front();
     const float* const inputR = inputs.back(); // a mono input feeds both sides
     Scratch<Stereo> block(count);
-    std::size_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        using vanta::Float4;
-        const Float4 left = Float4::load(inputL + i), right = Float4::load(inputR + i);
-        const Float4 first = interleavedLow(left, right), second = interleavedHigh(left, right);
-        block[i] = Stereo::fromLowLanes(first);
-        block[i + 1] = Stereo::fromHighLanes(first);
-        block[i + 2] = Stereo::fromLowLanes(second);
-        block[i + 3] = Stereo::fromHighLanes(second);
-    }
-    for (; i < count; ++i)
-        block[i] = {inputL[i], inputR[i]};
+    vanta::joinChannels(inputL, inputR, count, block.span().data(), true);
 
     panMixer_.nextBuffer(block.span(), params_);
 

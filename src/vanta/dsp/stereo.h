@@ -2,6 +2,7 @@
 
 #include "vanta/math/simd.h"
 
+#include <cstddef>
 #include <span>
 
 namespace vanta {
@@ -11,5 +12,9 @@ using Stereo = Double2;
 
 /// Consecutive frames, processed in place.
 using StereoBlock = std::span<Stereo>;
+
+/// The frames of `left` and `right`, `frames` of each, to `out`. In AVX registers where `wide` allows them
+/// and the processor has them, with the same result.
+void joinChannels(const float* left, const float* right, std::size_t frames, Stereo* out, bool wide);
 
 } // namespace vanta

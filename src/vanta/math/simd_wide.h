@@ -23,6 +23,7 @@ struct Float4 {
     /// Every lane holds these bits.
     [[gnu::always_inline]] static Float4 ofBits(int bits) { return _mm_castsi128_ps(_mm_set1_epi32(bits)); }
 
+    [[gnu::always_inline]] static Float4 load(const float* source) { return _mm_loadu_ps(source); }
     [[gnu::always_inline]] void store(float* target) const { _mm_storeu_ps(target, v); }
 
     [[gnu::always_inline]] friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
@@ -30,6 +31,13 @@ struct Float4 {
     [[gnu::always_inline]] friend Float4 operator>(Float4 a, Float4 b) { return _mm_cmpgt_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 select(Float4 mask, Float4 yes, Float4 no) {
         return _mm_blendv_ps(no.v, yes.v, mask.v);
+    }
+    /// Lanes 0 and 1 of `a` and `b` in turn, or lanes 2 and 3.
+    [[gnu::always_inline]] friend Float4 interleavedLow(Float4 a, Float4 b) {
+        return _mm_unpacklo_ps(a.v, b.v);
+    }
+    [[gnu::always_inline]] friend Float4 interleavedHigh(Float4 a, Float4 b) {
+        return _mm_unpackhi_ps(a.v, b.v);
     }
     [[gnu::always_inline]] friend Float4 evenLanes(Float4 a, Float4 b) {
         return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(2, 0, 2, 0));
