@@ -19,12 +19,12 @@ int fitOf(LegalIO layout, LegalIO wanted) {
     return (spareInputs == 0 ? exactInputs : spareInputs) + (spareOutputs == 0 ? exactOutputs : spareOutputs);
 }
 
+/// `storage` has room for as many channels.
 template <class Sample>
 std::span<Sample* const> advanced(std::span<Sample* const> channels, int frames, Vec<Sample*>& storage) {
-    storage.clear();
-    for (Sample* channel : channels)
-        storage.pushBack(channel + frames);
-    return storage;
+    for (std::size_t channel = 0; channel < channels.size(); ++channel)
+        storage[channel] = channels[channel] + frames;
+    return {storage.data(), channels.size()};
 }
 
 } // namespace
@@ -119,6 +119,9 @@ void Client::processAudioFromHost(std::span<const float* const> inputs, std::spa
         processSubBlock(inputs, outputs, frames, timeInfo);
         return;
     }
+    // Within the room reserved for the most channels, unless a host passes more.
+    subBlockInputs_.resize(inputs.size());
+    subBlockOutputs_.resize(outputs.size());
     for (int done = 0; done < frames;) {
         const int count = std::min(maxFramesPerSubBlock_, frames - done);
         processSubBlock(advanced(inputs, done, subBlockInputs_), advanced(outputs, done, subBlockOutputs_),
