@@ -93,16 +93,24 @@ void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<
     const auto count = std::size_t(frames);
     const float* const inputL = inputs.front();
     const float* const inputR = inputs.back(); // a mono input feeds both sides
-    Scratch<Stereo> block(count);
-    vanta::joinChannels(inputL, inputR, count, block.span().data(), true);
+    std::array<Stereo, processFrames> storage;
+    const std::span<Stereo> block(storage.data(), count);
+    vanta::joinChannels(inputL, inputR, count, block.data(), true);
 
-    panMixer_.nextBuffer(block.span(), params_);
+    for (std::size_t done = 0; done < count; done += maxBlockFrames)
+        panMixer_.nextBuffer(block.subspan(done, std::min<std::size_t>(maxBlockFrames, count - done)),
+                             params_);
 
     const std::span<float> left(outputs[0], count), right(outputs[1], count);
-    dither_.nextBuffer(block.span(), left.data(), right.data());
+    dither_.nextBuffer(block, left.data(), right.data());
 
-    if (feedback_.nextBuffer(left, right))
-        sendFeedback();
+    for (std::size_t done = 0; done < count;) {
+        // In one piece, but at the lowest rates, where frames fall due more often than once a call.
+        const std::size_t piece = std::min(count - done, feedback_.longestBlock());
+        if (feedback_.nextBuffer(left.subspan(done, piece), right.subspan(done, piece)))
+            sendFeedback();
+        done += piece;
+    }
 }
 
 void QuorelClient::sendFeedback() {

@@ -18,7 +18,9 @@ protected:
     vanta::Vec<vanta::LegalIO> buildLegalIO() const override { return {{1, 2}, {2, 2}}; }
     vanta::Vec<vanta::Owned<vanta::Parameter>> buildParameters() const override;
     vanta::Vec<vanta::Preset> buildPresets() const override;
-    int maxFramesInProcess() const override { return maxBlockFrames; }
+    int maxFramesInProcess() const override { return processFrames; }
+    /// The mixer's blocks, at which the parameters reach it.
+    int parameterStepFrames() const override { return maxBlockFrames; }
     /// An editor that is also a `FeedbackReceiver` gets the feedback frames.
     vanta::Owned<vanta::IGraphics> createGraphics() override;
 
@@ -28,6 +30,10 @@ protected:
                       const vanta::TimeInfo& timeInfo) override;
 
 private:
+    /// The frames that each call packs, dithers and meters together, while the mixer takes them a block at a
+    /// time: the work around the mixer costs less a frame over several of its blocks.
+    static constexpr int processFrames = 4 * maxBlockFrames;
+
     PanMixerParams readParameters() const;
     void sendFeedback();
 

@@ -3,6 +3,7 @@
 #include "corvex/dsp/volume_tracker.h"
 #include "quorel/model/feedback.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace quorel {
@@ -13,8 +14,9 @@ public:
     void initialize(float sampleRate, int numInputs);
 
     /// True when a frame falls due in this block, as one does in the first block after `initialize`.
-    /// A block is shorter than the time between frames.
+    /// A block is at most `longestBlock` frames, shorter than the time between frames.
     bool nextBuffer(std::span<const float> left, std::span<const float> right);
+    std::size_t longestBlock() const { return std::max<std::size_t>(framePeriod_, 2) - 1; }
 
     FeedbackData& frame() { return frame_; }
 

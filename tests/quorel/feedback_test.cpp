@@ -51,6 +51,13 @@ TEST_F(FeedbackTest, FramesAreCountedFromTheEditorsCreationAndComeEveryTwentyFou
     EXPECT_EQ(countersAfter(10 * 1838), (Counters{4, 5, 6, 7, 8, 9, 10, 11})) << "the newest eight are kept";
 }
 
+TEST_F(FeedbackTest, FramesComeAtTheirPeriodWhereItIsShorterThanAHostBlock) {
+    takeFrames();
+    client->resetFromHost(1000, 4096, 2, 2);
+    // 42 samples a frame: one at once, then one every 42 samples of a single block of 210.
+    EXPECT_EQ(countersAfter(210).size(), 6u);
+}
+
 TEST_F(FeedbackTest, AFrameHoldsTheLevelsAtItsBoundaryAndTheOutputLeadingUpToIt) {
     takeFrames();
     client->resetFromHost(48000, 2016, 2, 2);

@@ -100,6 +100,13 @@ PluginFormat Client::getPluginFormat() {
     return hostCommand_->getPluginFormat();
 }
 
+int Client::maxFramesPerParameterStep() const {
+    const int own = parameterStepFrames();
+    if (own == 0)
+        return maxFramesPerSubBlock_;
+    return maxFramesPerSubBlock_ == 0 ? own : std::min(own, maxFramesPerSubBlock_);
+}
+
 void Client::limitSubBlocks(int frames) {
     if (maxFramesPerSubBlock_ == 0 || maxFramesPerSubBlock_ > frames)
         maxFramesPerSubBlock_ = frames;

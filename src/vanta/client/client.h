@@ -77,6 +77,9 @@ public:
 
     /// The most frames that the plug-in gets at once; 0 means no limit.
     int maxFramesPerSubBlock() const { return maxFramesPerSubBlock_; }
+    /// Where an adapter ramps a parameter through a block, it sets it afresh after at most this many frames:
+    /// a sub-block, or the plug-in's own step where that is shorter.
+    int maxFramesPerParameterStep() const;
     /// For an adapter that needs sub-blocks of at most `frames`; before the first reset.
     void limitSubBlocks(int frames);
     void resetFromHost(double sampleRate, int maxFrames, int numInputs, int numOutputs);
@@ -114,6 +117,10 @@ protected:
     virtual Vec<Preset> buildPresets() const = 0;
     /// The most frames that `processAudio` takes; 0 means no limit.
     virtual int maxFramesInProcess() const = 0;
+    /// For a plug-in whose `processAudio` takes longer blocks than its parameters should stay unchanged
+    /// through: the most frames between their settings where a host ramps them. 0 leaves it to the
+    /// sub-blocks.
+    virtual int parameterStepFrames() const { return 0; }
     virtual Owned<IGraphics> createGraphics() = 0;
     /// May run on the audio thread, with the arguments of the last call: it should then not call the heap.
     virtual void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) = 0;

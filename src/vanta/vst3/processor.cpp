@@ -77,7 +77,7 @@ void Processor::updateTimeInfo(const ProcessContext* context) {
 }
 
 void Processor::render(Block block) {
-    const int step = automation_.isIdle() ? block.frames : client_.maxFramesPerSubBlock();
+    const int step = automation_.isIdle() ? block.frames : client_.maxFramesPerParameterStep();
     for (int done = 0; done < block.frames;) {
         const int count = std::min(step, block.frames - done);
         automation_.advanceTo(done);

@@ -45,6 +45,28 @@ TEST(Vst3Automation, RampsThroughThePointsFromSubBlockToSubBlock) {
     }
 }
 
+/// Takes a host block of 128 frames whole, but has its parameters set every 32 frames where they ramp.
+class SteppedGainClient : public GainClient {
+public:
+    SteppedGainClient() : GainClient(128) {}
+
+protected:
+    int parameterStepFrames() const override { return 32; }
+};
+
+TEST(Vst3Automation, RampsInThePluginsOwnStepsWhereItsSubBlocksAreLonger) {
+    Hosted<SteppedGainClient> plugin;
+    plugin.start(48000, 128);
+    plugin.controller->setParamNormalized(gain, 0.2);
+    plugin.play(100, {{12345, {{0, 1}}}, {gain, {{0, 0}, {99, 1}}}});
+    EXPECT_EQ(takeFrames(plugin.client), (std::vector{32, 32, 32, 4}));
+    for (std::size_t frame = 0; frame < 100; ++frame)
+        ASSERT_NEAR(plugin.left[frame], 2 * double(frame / 32 * 32) / 99, 1e-6) << frame;
+
+    plugin.play(100);
+    EXPECT_EQ(takeFrames(plugin.client), std::vector{100}) << "without a ramp, the block is whole";
+}
+
 TEST(Vst3Automation, TheBypassCopiesTheInputAsLateAsTheClientFromTheSubBlockWhereItsRampPassesHalf) {
     Hosted<GainClient> plugin;
     plugin.start(48000, 128);
