@@ -44,12 +44,16 @@ void VolumeTracker::initialize(float sampleRate) {
 }
 
 void VolumeTracker::nextBuffer(std::span<const float> left, std::span<const float> right) {
+    // A copy stays in registers, where the members would chain each sample looked at to the last through
+    // memory.
+    VolumeTracker tracker = *this;
     std::size_t frame = samplesToSkip_;
     for (; frame < left.size(); frame += stride) {
-        analyse(0, left[frame]);
-        analyse(1, right[frame]);
+        tracker.analyse(0, left[frame]);
+        tracker.analyse(1, right[frame]);
     }
-    samplesToSkip_ = frame - left.size();
+    tracker.samplesToSkip_ = frame - left.size();
+    *this = tracker;
 }
 
 } // namespace corvex
