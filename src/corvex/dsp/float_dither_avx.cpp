@@ -9,9 +9,10 @@ using vanta::wide::Double4;
 using vanta::wide::Float4;
 using vanta::wide::Int8;
 
-/// Two frames, left and right of the first and then the second, as `FloatDither::next` rounds them. A float
-/// of a sample's bare exponent field is 2^(field - 127), which lengthens exactly to a double; times
-/// `unitAtOne` it is the noise unit, noiseUnit x 2^(field - 64). Fields 0 and 255 stand for 126.
+/// Two frames, left and right of the first and then the second, as `FloatDither::next` rounds them, from
+/// their chunk's numbers. A float of a sample's bare exponent field is 2^(field - 127), which lengthens
+/// exactly to a double; the noise unit, noiseUnit x 2^(field - 64), is that times `unitAtOne`. Fields 0 and
+/// 255 stand for 126.
 [[gnu::always_inline]] inline Float4 ditherPair(const double* samples, const std::int32_t* numbers,
                                                 Double4 unitAtOne) {
     const Float4 exponentBits = Float4::ofBits(0x7F800000);
@@ -19,8 +20,9 @@ using vanta::wide::Int8;
     const Double4 frames = Double4::load(samples);
     const Float4 field = toFloat(frames) & exponentBits;
     const Float4 power = select((field > 0.0f) & (field < exponentBits), field, justBelowOne);
-    // The state less noiseCentre is the number plus one, exactly; the fused product and sum round that
-    // times the unit once, as the plain product does, and scaling by a power of two rounds nothing.
+    // The state less noiseCentre is the number plus one, exactly. The fused product and sum, number x
+    // unitAtOne + unitAtOne, is (number + 1) x unitAtOne rounded once, as the plain product rounds it, and
+    // scaling by a power of two rounds nothing.
     const Double4 centred = Double4::fromInts(numbers);
     return toFloat(frames + mulAdd(centred, unitAtOne, unitAtOne) * Double4::fromFloat(power));
 }

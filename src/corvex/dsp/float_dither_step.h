@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
-// The dither's random sequence and the size of its noise, which the AVX kernels share: only constants and
-// what they instantiate for their own registers, so that no copy compiled for AVX serves other callers.
+// The dither's random sequence and the size of its noise, which the AVX kernels share. They step their own
+// registers with `stepped` and use nothing here for single words, so that no copy of a word's function
+// compiled for AVX can be the one that other callers get.
 namespace corvex::dither {
 
 constexpr std::uint32_t shiftedRight(std::uint32_t x, int bits) {
