@@ -24,7 +24,14 @@ struct InverseRoots {
     }
 };
 
-/// The coefficients of two frames, each as left, right, left, right.
+/// The first half of the design of two frames, each as left, right, left, right.
+struct Products {
+    double inverseGain[4];
+    double poleProduct[4];
+    double zeroProduct[4];
+};
+
+/// The coefficients of two frames, likewise.
 struct PairCoefficients {
     double inputGain[4];
     double feedback[4];
@@ -32,17 +39,25 @@ struct PairCoefficients {
     double inputTap[4];
 };
 
-/// As `peak::design`, for the frames of one register. The divider takes the quotients and three roots, the
-/// multipliers the other two, so that both are busy.
-[[gnu::always_inline]] inline void designPair(const Terms& terms, const double* gains, PairCoefficients& out,
-                                              InverseRoots& inverseRoot) {
-    const Double4 spread = Double4::load(terms.spread), base = Double4::load(terms.base);
-    const Double4 productSlope = Double4::load(terms.productSlope), sumSlope = Double4::load(terms.sumSlope);
+// `peak::design` in two halves, for the frames of one register. The divider takes the quotients and three
+// roots, the multipliers the other two, so that both are busy.
 
+[[gnu::always_inline]] inline void designProducts(const Terms& terms, const double* gains, Products& out,
+                                                  InverseRoots& inverseRoot) {
+    const Double4 base = Double4::load(terms.base), productSlope = Double4::load(terms.productSlope);
     const Double4 gain = Double4::load(gains), inverseGain = Double4(1.0) / gain;
-    const Double4 poleProduct = sqrt(mulAdd(productSlope, inverseGain, base));
-    const Double4 zeroSquare = mulAdd(productSlope, gain, base),
-                  zeroProduct = zeroSquare * inverseRoot(zeroSquare);
+    inverseGain.store(out.inverseGain);
+    sqrt(mulAdd(productSlope, inverseGain, base)).store(out.poleProduct);
+    const Double4 zeroSquare = mulAdd(productSlope, gain, base);
+    (zeroSquare * inverseRoot(zeroSquare)).store(out.zeroProduct);
+}
+
+[[gnu::always_inline]] inline void designCoefficients(const Terms& terms, const double* gains,
+                                                      const Products& in, PairCoefficients& out,
+                                                      InverseRoots& inverseRoot) {
+    const Double4 spread = Double4::load(terms.spread), sumSlope = Double4::load(terms.sumSlope);
+    const Double4 gain = Double4::load(gains), inverseGain = Double4::load(in.inverseGain);
+    const Double4 poleProduct = Double4::load(in.poleProduct), zeroProduct = Double4::load(in.zeroProduct);
     const Double4 poleSum = sqrt(mulAdd(sumSlope, inverseGain, poleProduct + spread));
     const Double4 zeroSum = sqrt(mulAdd(sumSlope, gain, zeroProduct + spread));
     // t = sqrt(2 x the poles' product), and the second state's tap is 2 x the zeros' product / t.
@@ -57,12 +72,21 @@ struct PairCoefficients {
 
 bool glide(const Glide& glide, const Terms& terms) {
     const std::size_t pairs = (glide.count + 1) / 2;
-    // The next pair is designed before this one is filtered, so that the filter's chain of steps, which
-    // leaves the multipliers and adders idle most of the time, overlaps the designs.
-    PairCoefficients designs[2];
+    // While two frames are filtered, the second half of the design of the frames two pairs on is made, and
+    // the first half of those four pairs on: the designs' long chains of steps overlap each other and the
+    // filter's, which leaves the multipliers and adders idle most of the time.
+    constexpr std::size_t productsAhead = 4, coefficientsAhead = 2, ring = 8;
+    Products products[ring];
+    PairCoefficients designs[ring];
     InverseRoots inverseRoot;
-    const auto design = [&](std::size_t pair) {
-        designPair(terms, glide.gains + 4 * pair, designs[pair % 2], inverseRoot);
+    const auto designFirstHalf = [&](std::size_t pair) {
+        if (pair < pairs)
+            designProducts(terms, glide.gains + 4 * pair, products[pair % ring], inverseRoot);
+    };
+    const auto designSecondHalf = [&](std::size_t pair) {
+        if (pair < pairs)
+            designCoefficients(terms, glide.gains + 4 * pair, products[pair % ring], designs[pair % ring],
+                               inverseRoot);
     };
 
     // The input is kept until every estimate is known to have been in its range.
@@ -82,13 +106,16 @@ bool glide(const Glide& glide, const Terms& terms) {
         s2 = negatedMulSub(feedback, v, s2);
     };
 
-    design(0);
+    for (std::size_t pair = 0; pair < productsAhead; ++pair)
+        designFirstHalf(pair);
+    for (std::size_t pair = 0; pair < coefficientsAhead; ++pair)
+        designSecondHalf(pair);
     for (std::size_t pair = 0; pair < pairs; ++pair) {
-        if (pair + 1 < pairs)
-            design(pair + 1);
-        filter(2 * pair, designs[pair % 2], 0);
+        designFirstHalf(pair + productsAhead);
+        designSecondHalf(pair + coefficientsAhead);
+        filter(2 * pair, designs[pair % ring], 0);
         if (2 * pair + 1 < glide.count)
-            filter(2 * pair + 1, designs[pair % 2], 2);
+            filter(2 * pair + 1, designs[pair % ring], 2);
     }
     if (any(inverseRoot.outOfRange)) [[unlikely]] {
         for (std::size_t i = 0; i < 2 * glide.count; ++i)
@@ -97,7 +124,7 @@ bool glide(const Glide& glide, const Terms& terms) {
     }
     s1.store(glide.state);
     s2.store(glide.state + 2);
-    const PairCoefficients& last = designs[(pairs - 1) % 2];
+    const PairCoefficients& last = designs[(pairs - 1) % ring];
     const std::size_t lanes = glide.count % 2 != 0 ? 0 : 2;
     const double* const sources[] = {last.inputGain, last.feedback, last.state2Tap, last.inputTap};
     for (std::size_t i = 0; i < 4; ++i) {
