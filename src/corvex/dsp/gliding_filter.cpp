@@ -14,6 +14,7 @@ void GlidingFilter::initialize(IvantsovType type, double sampleRate) {
     frequency_.initialize(glideSeconds, sampleRate);
     quality_.initialize(glideSeconds, sampleRate);
     gain_.initialize(glideSeconds, sampleRate);
+    gain_.powers(gainPowers_);
 }
 
 inline void GlidingFilter::tune(double frequency, double quality, Stereo gain) {
@@ -35,7 +36,7 @@ void GlidingFilter::nextBuffer(vanta::StereoBlock block, double frequency, doubl
             const vanta::StereoBlock part =
                 block.subspan(start, std::min(framesPerGlide, block.size() - start));
             const std::span<Stereo> partGains = std::span(gains).first(part.size());
-            gain_.next(partGains);
+            gain_.next(partGains, gainPowers_);
             filter_.nextBufferGlidingGain(part, partGains);
         }
     } else if (frequencyMoves || qualityMoves || gain_.isMoving()) {

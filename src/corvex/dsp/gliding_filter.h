@@ -3,6 +3,8 @@
 #include "corvex/dsp/ivantsov_iir.h"
 #include "corvex/dsp/smoothers.h"
 
+#include <array>
+
 namespace corvex {
 
 /// An `IvantsovIIR` behind knobs: its settings glide for a few milliseconds, with a new design at every
@@ -27,6 +29,8 @@ private:
     OnePoleSmoother<double> frequency_;
     OnePoleSmoother<double> quality_;
     OnePoleSmoother<vanta::Stereo> gain_;
+    /// Of the gain's glide, for as many frames as are glided at once.
+    std::array<vanta::Stereo, framesPerGlide> gainPowers_;
 };
 
 } // namespace corvex

@@ -49,9 +49,13 @@ struct RootPair {
 
 void IvantsovIIR::initialize(double sampleRate) {
     sampleRate_ = sampleRate;
-    wide_ = vanta::hasWideRegisters();
+    allowWideRegisters(true);
     frequencyDirty_ = true;
     state_ = {};
+}
+
+void IvantsovIIR::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
 }
 
 void IvantsovIIR::recomputeCoeffs() {
@@ -143,13 +147,36 @@ void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<cons
 
     // An odd frame out is designed twice, as the registers take two frames at a time.
     const std::size_t frames = block.size();
-    std::array<Stereo, maxGlidingFrames> paddedGains, inputGain, feedback, state2Tap, inputTap;
+    std::array<Stereo, maxGlidingFrames> paddedGains;
     const Stereo* gainOfFrame = gains.data();
     if (frames % 2 != 0) {
         std::copy(gains.begin(), gains.end(), paddedGains.begin());
         paddedGains[frames] = gains.back();
         gainOfFrame = paddedGains.data();
     }
+    if (!wide_ || !glideWide(block, reinterpret_cast<const double*>(gainOfFrame), terms))
+        glideNarrow(block, gainOfFrame, terms);
+    gain_ = gains.back();
+}
+
+bool IvantsovIIR::glideWide(vanta::StereoBlock block, const double* gains, const peak::Terms& terms) {
+    static_assert(maxGlidingFrames <= peak::Glide::maxFrames);
+    std::array<double, 4> state;
+    state_.s1.store(state.data());
+    state_.s2.store(state.data() + 2);
+    std::array<Stereo, 4> last;
+    if (!peak::wide::glide({reinterpret_cast<double*>(block.data()), gains, block.size(), state.data(),
+                            reinterpret_cast<double*>(last.data())},
+                           terms))
+        return false;
+    state_ = {Stereo::load(state.data()), Stereo::load(state.data() + 2)};
+    coefficients_ = {last[0], last[1], 1, last[2], last[3]};
+    return true;
+}
+
+void IvantsovIIR::glideNarrow(vanta::StereoBlock block, const Stereo* gains, const peak::Terms& terms) {
+    const std::size_t frames = block.size();
+    std::array<Stereo, maxGlidingFrames> inputGain, feedback, state2Tap, inputTap;
     const auto lanes = [](std::array<Stereo, maxGlidingFrames>& values, std::size_t frame) {
         return reinterpret_cast<double*>(values.data() + frame);
     };
@@ -160,13 +187,9 @@ void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<cons
     for (std::size_t start = 0; start < frames; start += framesPerDesign) {
         const std::size_t end = std::min(frames, start + framesPerDesign);
         const std::size_t designed = end - start + (end - start) % 2;
-        const peak::Designs designs{reinterpret_cast<const double*>(gainOfFrame + start),
-                                    lanes(inputGain, start), lanes(feedback, start), lanes(state2Tap, start),
-                                    lanes(inputTap, start)};
-        if (wide_)
-            peak::wide::design(designs, terms, 2 * designed);
-        else
-            peak::design<Stereo>(designs, terms, 2 * designed);
+        const peak::Designs designs{reinterpret_cast<const double*>(gains + start), lanes(inputGain, start),
+                                    lanes(feedback, start), lanes(state2Tap, start), lanes(inputTap, start)};
+        peak::design<Stereo>(designs, terms, 2 * designed);
         for (std::size_t i = start; i < end; ++i) {
             c = {inputGain[i], feedback[i], 1, state2Tap[i], inputTap[i]};
             block[i] = state.nextSample<true>(block[i], c);
@@ -174,7 +197,6 @@ void IvantsovIIR::nextBufferGlidingGain(vanta::StereoBlock block, std::span<cons
     }
     state_ = state;
     coefficients_ = c;
-    gain_ = gains.back();
 }
 
 void IvantsovIIR::nextBufferSweepingTo(vanta::StereoBlock block, Stereo frequency) {

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace corvex::peak {
+struct Terms;
+}
+
 namespace corvex {
 
 /// The digit is the order.
@@ -35,6 +39,9 @@ public:
 
     /// Clears the memory and keeps the settings.
     void initialize(double sampleRate);
+    /// Whether a gliding peak may use AVX registers where the processor has them; they may, after
+    /// `initialize`.
+    void allowWideRegisters(bool allowed);
 
     void setType(IvantsovType type) {
         frequencyDirty_ |= type != type_;
@@ -97,6 +104,10 @@ private:
     }
 
     void recomputeCoeffs();
+    /// The frames of a gliding peak, with one gain more than frames if their count is odd. The wide one
+    /// leaves them as they are, and returns false, where its estimates do not reach.
+    bool glideWide(vanta::StereoBlock block, const double* gains, const peak::Terms& terms);
+    void glideNarrow(vanta::StereoBlock block, const Stereo* gains, const peak::Terms& terms);
     Coefficients designFirstOrder() const;
     Coefficients designSecondOrder() const;
 

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-// The designs of a peak filter whose gain glides while its frequency and damping stand, written once for a
-// register type `V` of doubles: `Double2` of `simd.h` in the SSE2 build, `Double4` of `simd_wide.h` in the
-// one file compiled for AVX. There are only templates here, so nothing is compiled but for the registers of
-// the file that uses it.
+// The designs of a peak filter whose gain glides while its frequency and damping stand, for a register type
+// `V` of doubles: `Double2` of `simd.h` where there are no AVX registers. The AVX kernel of
+// `peak_designs_wide.h` takes the same terms. There are only templates and plain types here, so that the file
+// compiled for AVX may include it.
 namespace corvex::peak {
 
 /// Arrays of doubles, left and right of each frame in turn; their length is a multiple of four.

@@ -40,6 +40,24 @@ public:
         if (!values.empty())
             value_ = values.back();
     }
+    /// (1 - c)^n for n from 1, as `next(values)` works them out, for `next(values, powers)`.
+    void powers(std::span<T> values) const {
+        const T ratio = T(1) - coefficient_;
+        T power = ratio;
+        for (T& value : values) {
+            value = power;
+            power *= ratio;
+        }
+    }
+    /// The same values as `next(values)`, from at least as many `powers` made once: each then waits on none
+    /// of the others.
+    void next(std::span<T> values, std::span<const T> powers) {
+        const T distance = value_ - target_;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = target_ + distance * powers[i];
+        if (!values.empty())
+            value_ = values.back();
+    }
     /// One step towards an input that changes with every sample.
     T follow(T input) { return value_ += (input - value_) * coefficient_; }
     T value() const { return value_; }

@@ -47,6 +47,32 @@ struct Float4 {
     }
 };
 
+/// Two doubles in the lower half of an AVX register, as `Double4` splits into, for a step that is serial in
+/// time, such as a filter's, beside kernels in the wider registers.
+struct Double2 {
+    __m128d v;
+
+    [[gnu::always_inline]] Double2(__m128d lanes) : v(lanes) {}
+    [[gnu::always_inline]] Double2(double both) : v(_mm_set1_pd(both)) {}
+
+    [[gnu::always_inline]] static Double2 load(const double* source) { return _mm_loadu_pd(source); }
+    [[gnu::always_inline]] void store(double* target) const { _mm_storeu_pd(target, v); }
+
+    [[gnu::always_inline]] friend Double2 operator+(Double2 a, Double2 b) { return _mm_add_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double2 operator-(Double2 a, Double2 b) { return _mm_sub_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double2 operator*(Double2 a, Double2 b) { return _mm_mul_pd(a.v, b.v); }
+    /// a x b + c, c - a x b and -(a x b) - c, each rounded once.
+    [[gnu::always_inline]] friend Double2 mulAdd(Double2 a, Double2 b, Double2 c) {
+        return _mm_fmadd_pd(a.v, b.v, c.v);
+    }
+    [[gnu::always_inline]] friend Double2 negatedMulAdd(Double2 a, Double2 b, Double2 c) {
+        return _mm_fnmadd_pd(a.v, b.v, c.v);
+    }
+    [[gnu::always_inline]] friend Double2 negatedMulSub(Double2 a, Double2 b, Double2 c) {
+        return _mm_fnmsub_pd(a.v, b.v, c.v);
+    }
+};
+
 struct Double4 {
     __m256d v;
 
@@ -65,6 +91,10 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 mulAdd(Double4 a, Double4 b, Double4 c) {
         return _mm256_fmadd_pd(a.v, b.v, c.v);
     }
+    /// c - a x b, rounded once.
+    [[gnu::always_inline]] friend Double4 negatedMulAdd(Double4 a, Double4 b, Double4 c) {
+        return _mm256_fnmadd_pd(a.v, b.v, c.v);
+    }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
@@ -75,6 +105,13 @@ struct Double4 {
         return _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ);
     }
     [[gnu::always_inline]] friend Double4 operator|(Double4 a, Double4 b) { return _mm256_or_pd(a.v, b.v); }
+    /// True where a < b is false, as it is where either is NaN.
+    [[gnu::always_inline]] friend Double4 notBelow(Double4 a, Double4 b) {
+        return _mm256_cmp_pd(a.v, b.v, _CMP_NLT_UQ);
+    }
+    [[gnu::always_inline]] friend Double4 abs(Double4 a) {
+        return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
+    }
     [[gnu::always_inline]] friend Float4 toFloat(Double4 a) { return _mm256_cvtpd_ps(a.v); }
     [[gnu::always_inline]] static Double4 fromFloat(Float4 a) { return _mm256_cvtps_pd(a.v); }
     /// Four signed 32-bit numbers from `source`, exactly.

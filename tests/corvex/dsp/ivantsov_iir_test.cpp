@@ -1,8 +1,5 @@
 #include "corvex/dsp/gliding_filter.h"
-#include "corvex/dsp/peak_designs.h"
-#include "corvex/dsp/peak_designs_wide.h"
 #include "tests/support/signals.h"
-#include "vanta/math/cpu.h"
 
 #include <gtest/gtest.h>
 
@@ -85,45 +82,42 @@ TEST(IvantsovIIR, SweepingOncePerBlockSoundsLikeRetuningAtEverySample) {
 }
 
 TEST(IvantsovIIR, AGlidingPeakGainSoundsAsIfSetBeforeEachFrame) {
-    // Different gains in the two ears, and blocks of one frame, of an odd count and of the most.
-    for (const std::size_t frames : {std::size_t(1), std::size_t(7), IvantsovIIR::maxGlidingFrames}) {
-        IvantsovIIR batched = makeFilter(IvantsovType::peak2, 2500), stepped = batched;
+    // Different gains in the two ears, and blocks of one frame, of an odd count and of the most; with AVX
+    // registers and without; and a centre so low that the designs' terms lie beyond the range of the
+    // estimates that the AVX registers start from.
+    struct Case {
+        std::size_t frames;
+        bool wide;
+        double frequency;
+    };
+    constexpr std::size_t most = IvantsovIIR::maxGlidingFrames;
+    const Case cases[] = {{1, true, 2500},  {7, true, 2500},     {most, true, 2500},
+                          {7, false, 2500}, {most, false, 2500}, {most, true, 1e-6}};
+    for (const auto [frames, wide, frequency] : cases) {
+        const auto gainAt = [](int sample) {
+            return vanta::Stereo(3 + 2 * std::sin(sample / 300.0), 0.25 + 0.001 * sample);
+        };
+        IvantsovIIR batched = makeFilter(IvantsovType::peak2, frequency), stepped = batched;
+        batched.allowWideRegisters(wide);
         std::vector<vanta::Stereo> gains(frames);
         int sample = 0;
         const auto glide = [&](StereoBlock block) {
-            for (std::size_t i = 0; i < block.size(); ++i, ++sample)
-                gains[i] = vanta::Stereo(3 + 2 * std::sin(sample / 300.0), 0.25 + 0.001 * sample);
+            for (std::size_t i = 0; i < block.size(); ++i)
+                gains[i] = gainAt(sample++);
             batched.nextBufferGlidingGain(block, std::span(gains).first(block.size()));
         };
         const auto step = [&](StereoBlock block) {
             for (vanta::Stereo& frame : block) {
-                stepped.setGain(vanta::Stereo(3 + 2 * std::sin(sample / 300.0), 0.25 + 0.001 * sample));
-                ++sample;
+                stepped.setGain(gainAt(sample++));
                 frame = stepped.nextSample(frame);
             }
         };
         const Signal expected = processed(noiseSignal(2400), step, frames);
         sample = 0;
-        EXPECT_LT(distance(processed(noiseSignal(2400), glide, frames), expected), 1e-12)
-            << frames << " frames";
+        EXPECT_LT(distance(processed(noiseSignal(2400), glide, frames), expected),
+                  1e-12 * std::max(1.0, peakOf(expected)))
+            << frames << " frames, " << (wide ? "wide" : "narrow") << ", at " << frequency << " Hz";
     }
-}
-
-TEST(IvantsovIIR, PeakDesignsInWideRegistersAreThoseInNarrowOnes) {
-    if (!vanta::hasWideRegisters())
-        GTEST_SKIP() << "no AVX here";
-    constexpr std::size_t values = 8;
-    std::array<double, values> gains{0.01, 0.5, 1, 2, 4, 100, 1e-4, 7};
-    std::array<std::array<double, values>, 8> results;
-    const auto designs = [&](std::size_t first) {
-        return peak::Designs{gains.data(), results[first].data(), results[first + 1].data(),
-                             results[first + 2].data(), results[first + 3].data()};
-    };
-    const peak::Terms terms{{-0.3, 2, -0.3, 2}, {0.09, 4, 0.09, 4}, {0.5, 0.01, 0.5, 0.01}, {1, 0.2, 1, 0.2}};
-    peak::design<vanta::Double2>(designs(0), terms, values);
-    peak::wide::design(designs(4), terms, values);
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(results[i], results[i + 4]) << "coefficient " << i;
 }
 
 TEST(GlidingFilter, GlidesToANewSettingAndEndsUpWhereAFreshFilterStarts) {

@@ -23,25 +23,31 @@ TEST(SettlingSmoother, GlidesWithItsTimeConstantAndThenLandsExactly) {
 }
 
 TEST(OnePoleSmoother, AStretchOfValuesAtOnceIsTheSameGlideAsItsSteps) {
-    OnePoleSmoother<vanta::Stereo> stepped, stretched;
-    for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched}) {
+    // The stretch from powers made once gives the very values of the other.
+    OnePoleSmoother<vanta::Stereo> stepped, stretched, powered;
+    for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched, &powered}) {
         smoother->initialize(0.004, 48000);
         smoother->setTarget({1, -2});
         smoother->setTarget({3, 0.5});
     }
-    std::array<vanta::Stereo, 32> values;
+    std::array<vanta::Stereo, 32> values, fromPowers, powers;
+    powered.powers(powers);
     // A retarget between stretches, and stretches of every length up to the most.
     for (std::size_t frames = 0; frames <= values.size(); ++frames) {
         if (frames == 20)
-            for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched})
+            for (OnePoleSmoother<vanta::Stereo>* smoother : {&stepped, &stretched, &powered})
                 smoother->setTarget({-1, 4});
         stretched.next(std::span(values).first(frames));
+        powered.next(std::span(fromPowers).first(frames), powers);
         for (std::size_t i = 0; i < frames; ++i) {
             const vanta::Stereo step = stepped.next();
-            for (const int channel : {0, 1})
+            for (const int channel : {0, 1}) {
                 ASSERT_NEAR(values[i][channel], step[channel], 1e-14) << frames << " frames, value " << i;
+                ASSERT_EQ(fromPowers[i][channel], values[i][channel]) << frames << " frames, value " << i;
+            }
         }
         ASSERT_NEAR(stretched.value()[1], stepped.value()[1], 1e-14);
+        ASSERT_EQ(powered.value()[1], stretched.value()[1]);
     }
 }
 
