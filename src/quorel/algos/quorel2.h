@@ -18,11 +18,18 @@ public:
     void nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral);
 
 private:
+    /// The pan in the left lane and the amount of the time difference in the right, each gliding to its
+    /// target and resting there once it is within `glideEpsilon`.
+    struct Glides {
+        Stereo current = 0, target = 0;
+    };
+
     void delayAndAttenuate(StereoBlock block);
 
     float sampleRate_ = 0;
     corvex::StereoWidth widthStage_;
-    corvex::SettlingSmoother itdSmoother_, panSmoother_;
+    Glides glides_;
+    double glideShrink_ = 0;
     SincDelay<double> delayL_, delayR_;
     EQ4 equaliser_;
 };
