@@ -16,9 +16,35 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
+// Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
+// than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
+// rise by one from tap to tap, so one of the eight gives the others' distances by subtracting small whole
+// numbers; the group that holds the offset 0 starts at it, so that the distances next to the sinc's centre
+// come as exactly as the fraction minus their own offsets would.
 void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
               int taps, double* sums) {
-    sinc::sumsOverDistances<Double4>(oldest, fractions, weights, offsets, taps, sums);
+    struct Quotient {
+        Double4 numerator, denominator;
+    };
+    const Double4 fraction = Double4::load(fractions);
+    const Double4 one = 1.0, two = 2.0, four = 4.0;
+    const auto pair = [&](int i, Double4 distanceA, Double4 distanceB) {
+        const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
+        const Double4 b = Double4(weights[i + 1]) * Double4::load(oldest + i + 1);
+        return Quotient{mulAdd(a, distanceB, b * distanceA), distanceA * distanceB};
+    };
+    Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
+    for (int i = 0; i < taps; i += 8) {
+        const Double4 d0 = fraction - Double4(offsets[i]);
+        const Double4 d1 = d0 - one, d2 = d0 - two, d3 = d1 - two;
+        const Quotient low = pair(i, d0, d1), high = pair(i + 2, d2, d3);
+        fours += mulAdd(low.numerator, high.denominator, high.numerator * low.denominator) /
+                 (low.denominator * high.denominator);
+        const Quotient first = pair(i + 4, d0 - four, d1 - four), second = pair(i + 6, d2 - four, d3 - four);
+        firstPairs += first.numerator / first.denominator;
+        secondPairs += second.numerator / second.denominator;
+    }
+    (fours + (firstPairs + secondPairs)).store(sums);
 }
 
 void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
