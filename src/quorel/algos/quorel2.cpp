@@ -1,7 +1,9 @@
 #include "quorel/algos/quorel2.h"
 
+#include "quorel/algos/equal_power_wide.h"
 #include "quorel/algos/pan_laws.h"
 #include "vanta/dsp/units.h"
+#include "vanta/math/cpu.h"
 
 namespace quorel {
 namespace {
@@ -48,6 +50,13 @@ void Quorel2::initialize(float sampleRate) {
     delayL_.resize(length);
     delayR_.resize(length);
     equaliser_.initialize(sampleRate);
+    allowWideRegisters(true);
+}
+
+void Quorel2::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
+    delayL_.allowWideRegisters(allowed);
+    delayR_.allowWideRegisters(allowed);
 }
 
 void Quorel2::nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral) {
@@ -79,7 +88,12 @@ void Quorel2::delayAndAttenuate(StereoBlock block) {
     glides_.current = current;
 
     Scratch<Stereo> equalPower(block.size()), gains(block.size());
-    for (std::size_t i = 0; i < moving; ++i)
+    static_assert(sizeof(Stereo) == 2 * sizeof(double));
+    std::size_t first = 0;
+    if (wide_)
+        first = wide::equalPowerGains(reinterpret_cast<const double*>(&glided[0]),
+                                      reinterpret_cast<double*>(&equalPower[0]), moving);
+    for (std::size_t i = first; i < moving; ++i)
         equalPower[i] = equalPowerGains(glided[i][0]);
     for (std::size_t i = 0; i < moving; ++i)
         gains[i] = earGains(equalPower[i]);

@@ -14,6 +14,9 @@ public:
     static int latency(float sampleRate);
 
     void initialize(float sampleRate);
+    /// Whether the panner works in AVX registers where the processor has them, as it does after
+    /// `initialize`. The two ways agree to a few last places.
+    void allowWideRegisters(bool allowed);
     /// `pan` runs from -1 to 1; `width`, `itd` and `spectral` from 0 to 2.
     void nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral);
 
@@ -30,6 +33,7 @@ private:
     corvex::StereoWidth widthStage_;
     Glides glides_;
     double glideShrink_ = 0;
+    bool wide_ = false;
     SincDelay<double> delayL_, delayR_;
     EQ4 equaliser_;
 };

@@ -155,6 +155,9 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
         i += group;
     }
     std::size_t i = 0;
+    if constexpr (std::is_same_v<Sample, double>)
+        if (wide_)
+            i = wide::applyNumerators(&fractions[0], output.data(), frames);
     for (; i + 1 < frames; i += 2) {
         const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
         output[i] *= Sample(numerators[0]);

@@ -65,6 +65,12 @@ struct Double4 {
         return _mm256_cmp_pd(a.v, b.v, _CMP_GT_OQ);
     }
     [[gnu::always_inline]] friend Double4 operator|(Double4 a, Double4 b) { return _mm256_or_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(a.v, b.v); }
+    [[gnu::always_inline]] friend Double4 abs(Double4 a) {
+        return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
+    }
+    /// Each even lane, copied into the odd lane above it.
+    [[gnu::always_inline]] friend Double4 evenLanesTwice(Double4 a) { return _mm256_movedup_pd(a.v); }
     [[gnu::always_inline]] friend Float4 toFloat(Double4 a) { return _mm256_cvtpd_ps(a.v); }
     [[gnu::always_inline]] static Double4 fromFloat(Float4 a) { return _mm256_cvtps_pd(a.v); }
     [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
