@@ -21,29 +21,29 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
 
 // Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
 // than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
-// rise by one from tap to tap, so one of the eight gives the others' distances by subtracting small whole
-// numbers; the group that holds the offset 0 starts at it, so that the distances next to the sinc's centre
-// come as exactly as the fraction minus their own offsets would.
+// rise by one from tap to tap, so a pair's second distance is its first less one, and its numerator aA (dA -
+// 1) + aB dA is dA (aA + aB) - aA, two fused steps. One offset in eight gives the other distances by
+// subtracting small whole numbers; the group that holds the offset 0 starts at it, so that the distances
+// next to the sinc's centre come as exactly as the fraction minus their own offsets would.
 void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
               int taps, double* sums) {
     struct Quotient {
         Double4 numerator, denominator;
     };
     const Double4 fraction = Double4::load(fractions);
-    const Double4 one = 1.0, two = 2.0, four = 4.0;
-    const auto pair = [&](int i, Double4 distanceA, Double4 distanceB) {
+    const auto pair = [&](int i, Double4 distance) {
         const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
-        const Double4 b = Double4(weights[i + 1]) * Double4::load(oldest + i + 1);
-        return Quotient{mulAdd(a, distanceB, b * distanceA), distanceA * distanceB};
+        const Double4 both = mulAdd(Double4(weights[i + 1]), Double4::load(oldest + i + 1), a);
+        return Quotient{mulSubtract(distance, both, a), distance * (distance - 1)};
     };
     Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
     for (int i = 0; i < taps; i += 8) {
         const Double4 d0 = fraction - Double4(offsets[i]);
-        const Double4 d1 = d0 - one, d2 = d0 - two, d3 = d1 - two;
-        const Quotient low = pair(i, d0, d1), high = pair(i + 2, d2, d3);
+        const Double4 d2 = d0 - 2, d4 = d0 - 4, d6 = d2 - 4;
+        const Quotient low = pair(i, d0), high = pair(i + 2, d2);
         fours += mulAdd(low.numerator, high.denominator, high.numerator * low.denominator) /
                  (low.denominator * high.denominator);
-        const Quotient first = pair(i + 4, d0 - four, d1 - four), second = pair(i + 6, d2 - four, d3 - four);
+        const Quotient first = pair(i + 4, d4), second = pair(i + 6, d6);
         firstPairs += first.numerator / first.denominator;
         secondPairs += second.numerator / second.denominator;
     }

@@ -55,6 +55,10 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 mulAdd(Double4 a, Double4 b, Double4 c) {
         return _mm256_fmadd_pd(a.v, b.v, c.v);
     }
+    /// a x b - c, rounded once.
+    [[gnu::always_inline]] friend Double4 mulSubtract(Double4 a, Double4 b, Double4 c) {
+        return _mm256_fmsub_pd(a.v, b.v, c.v);
+    }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
