@@ -21,10 +21,11 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
 
 // Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
 // than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
-// rise by one from tap to tap, so a pair's second distance is its first less one, and its numerator aA (dA -
-// 1) + aB dA is dA (aA + aB) - aA, two fused steps. One offset in eight gives the other distances by
-// subtracting small whole numbers; the group that holds the offset 0 starts at it, so that the distances
-// next to the sinc's centre come as exactly as the fraction minus their own offsets would.
+// rise by one from tap to tap, so a pair's second distance is its first, d, less one: its numerator
+// aA (d - 1) + aB d is d (aA + aB) - aA, and its denominator d d - d, each one fused step. One offset in
+// eight gives the other distances by subtracting small whole numbers; the group that holds the offset 0
+// starts at it, so that the distances next to the sinc's centre come as exactly as the fraction minus their
+// own offsets would.
 void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
               int taps, double* sums) {
     struct Quotient {
@@ -34,7 +35,7 @@ void sincSums(const double* oldest, const double* fractions, const double* weigh
     const auto pair = [&](int i, Double4 distance) {
         const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
         const Double4 both = mulAdd(Double4(weights[i + 1]), Double4::load(oldest + i + 1), a);
-        return Quotient{mulSubtract(distance, both, a), distance * (distance - 1)};
+        return Quotient{mulSubtract(distance, both, a), mulSubtract(distance, distance, distance)};
     };
     Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
     for (int i = 0; i < taps; i += 8) {
