@@ -78,8 +78,7 @@ vanta::Double2 sincNumerators(float first, float second) {
 }
 
 vanta::Double2 sincNumerators(double first, double second) {
-    const vanta::Double2 fraction(first, second);
-    return vanta::sine(pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
+    return sinc::numerators(vanta::Double2(first, second));
 }
 
 /// The sum of the sinc's terms, before its numerator.

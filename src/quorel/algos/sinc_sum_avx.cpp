@@ -1,9 +1,6 @@
 #include "quorel/algos/sinc_kernels.h"
 #include "quorel/algos/sinc_sum.h"
-#include "vanta/dsp/sine_series.h"
 #include "vanta/math/simd_wide.h"
-
-#include <numbers>
 
 namespace quorel::wide {
 
@@ -59,10 +56,7 @@ void sincSums(const float* oldest, const float* fractions, const float* weights,
 std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames) {
     std::size_t i = 0;
     for (; i + 4 <= frames; i += 4) {
-        const Double4 fraction = Double4::load(fractions + i);
-        const Double4 numerator =
-            vanta::sine(std::numbers::pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
-        (Double4::load(samples + i) * numerator).store(samples + i);
+        (Double4::load(samples + i) * sinc::numerators(Double4::load(fractions + i))).store(samples + i);
     }
     return i;
 }

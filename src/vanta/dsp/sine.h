@@ -16,7 +16,7 @@ constexpr double cosine(double angle) {
 }
 
 inline Stereo cosine(Stereo angle) {
-    return sine(std::numbers::pi / 2 - abs(angle));
+    return cosineOfLanes(angle);
 }
 
 } // namespace vanta

@@ -3,6 +3,8 @@
 /// The series behind `sine` of `sine.h`, for a number type of any width. It holds nothing but templates and
 /// constants, so that a file compiled for wider registers may include it: no copy of its code made there can
 /// stand in for one made for the narrower registers.
+#include <numbers>
+
 namespace vanta {
 
 namespace detail {
@@ -33,6 +35,12 @@ constexpr T sine(T angle) {
     const T even = t0 + x4 * (t2 + x4 * (t4 + x4 * (t6 + x4 * t8)));
     const T odd = t1 + x4 * (t3 + x4 * (t5 + x4 * (t7 + x4 * t9)));
     return angle * (even + x2 * odd);
+}
+
+/// For `angle` within [-pi, pi], in each lane of a register.
+template <class T>
+T cosineOfLanes(T angle) {
+    return sine(std::numbers::pi / 2 - abs(angle));
 }
 
 } // namespace vanta
