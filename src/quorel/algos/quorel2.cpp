@@ -1,6 +1,9 @@
 #include "quorel/algos/quorel2.h"
 
+#include "quorel/algos/equal_power_wide.h"
 #include "quorel/algos/pan_laws.h"
+#include "vanta/dsp/units.h"
+#include "vanta/math/cpu.h"
 
 namespace quorel {
 namespace {
@@ -12,10 +15,16 @@ constexpr double glideEpsilon = 1e-6;
 constexpr double ringSeconds = 0.008;
 constexpr double interauralSeconds = 0.00065;
 
-/// From 0.77 at the far ear, through 0.92 straight ahead, to 0.97 at the near ear.
-Stereo earGains(double pan) {
+/// From 0.77 at the far ear, through 0.92 straight ahead, to 0.97 at the near ear, from the pan's
+/// `equalPowerGains`.
+Stereo earGains(Stereo equalPower) {
     constexpr double trim = 0.291317207831936 * std::numbers::pi;
-    return (equalPowerGains(pan) * 0.21885559696832663 + 0.8452457232830662) * trim;
+    return (equalPower * 0.21885559696832663 + 0.8452457232830662) * trim;
+}
+
+/// sin(pan pi / 2), which is sin^2 - cos^2 of the angle whose cosine and sine the gains are.
+double sideOf(Stereo equalPower) {
+    return (equalPower[1] - equalPower[0]) * (equalPower[1] + equalPower[0]);
 }
 
 /// For an ear that lags by `samples`, or leads when that is negative.
@@ -35,18 +44,24 @@ int Quorel2::latency(float sampleRate) {
 void Quorel2::initialize(float sampleRate) {
     sampleRate_ = sampleRate;
     widthStage_.initialize(sampleRate);
-    itdSmoother_.initialize(0, glideSeconds, glideEpsilon, sampleRate);
-    panSmoother_.initialize(0, glideSeconds, glideEpsilon, sampleRate);
+    glides_ = {};
+    glideShrink_ = 1 - vanta::smoothingCoefficient(glideSeconds, sampleRate);
     const int length = int(ringSeconds * sampleRate) + Delay::taps;
     delayL_.resize(length);
     delayR_.resize(length);
     equaliser_.initialize(sampleRate);
+    allowWideRegisters(true);
+}
+
+void Quorel2::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
+    delayL_.allowWideRegisters(allowed);
+    delayR_.allowWideRegisters(allowed);
 }
 
 void Quorel2::nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral) {
     widthStage_.nextBuffer(block, width);
-    itdSmoother_.setTarget(float(itd));
-    panSmoother_.setTarget(float(pan));
+    glides_.target = Stereo(float(pan), float(itd));
     delayAndAttenuate(block);
 
     BandLevels levels = getBandLevels(pan);
@@ -56,35 +71,38 @@ void Quorel2::nextBuffer(StereoBlock block, double pan, double width, double itd
 }
 
 void Quorel2::delayAndAttenuate(StereoBlock block) {
-    // The glides first, in local copies that stay in registers; once both rest, the frames repeat the last.
-    Scratch<double> pans(block.size()), amounts(block.size());
-    corvex::SettlingSmoother panSmoother = panSmoother_, itdSmoother = itdSmoother_;
+    // While the glides move, each frame has its own read points and gains; once both rest, the frames repeat
+    // the last. A glide's distance shrinks by the same factor every sample, so that is all one frame waits
+    // for from the last. The later steps run a loop each: short bodies let the processor overlap many frames.
+    Scratch<Stereo> glided(block.size());
+    const Stereo target = glides_.target, shrink = glideShrink_;
+    Stereo current = glides_.current, distance = target - current;
     std::size_t moving = 0;
     for (; moving < block.size(); ++moving) {
-        if (moving != 0 && itdSmoother.settled() && panSmoother.settled())
+        if (moving != 0 && !any(current != target))
             break;
-        pans[moving] = panSmoother.nextValue();
-        amounts[moving] = itdSmoother.nextValue();
+        distance = select(Stereo(glideEpsilon) > abs(distance), 0, distance * shrink);
+        current = target - distance;
+        glided[moving] = current;
     }
-    panSmoother_ = panSmoother;
-    itdSmoother_ = itdSmoother;
+    glides_.current = current;
 
-    // Then the lags of two frames at a time, in the lanes of one register.
-    Scratch<double> leftLags(block.size());
-    for (std::size_t i = 0; i < moving; i += 2) {
-        const std::size_t next = std::min(i + 1, moving - 1);
-        const Stereo side = vanta::sine(Stereo(pans[i], pans[next]) * (std::numbers::pi / 2));
-        const Stereo lag = Stereo(amounts[i], amounts[next]) * side * interauralSeconds * double(sampleRate_);
-        leftLags[i] = lag[0];
-        leftLags[next] = lag[1];
-    }
-
+    Scratch<Stereo> equalPower(block.size()), gains(block.size());
+    static_assert(sizeof(Stereo) == 2 * sizeof(double));
+    std::size_t first = 0;
+    if (wide_)
+        first = wide::equalPowerGains(reinterpret_cast<const double*>(&glided[0]),
+                                      reinterpret_cast<double*>(&equalPower[0]), moving);
+    for (std::size_t i = first; i < moving; ++i)
+        equalPower[i] = equalPowerGains(glided[i][0]);
+    for (std::size_t i = 0; i < moving; ++i)
+        gains[i] = earGains(equalPower[i]);
     Scratch<Delay::ReadPoint> pointsL(block.size()), pointsR(block.size());
-    Scratch<Stereo> gains(block.size());
+    const double samplesPerLag = interauralSeconds * double(sampleRate_);
     for (std::size_t i = 0; i < moving; ++i) {
-        pointsL[i] = readPoint(leftLags[i]);
-        pointsR[i] = readPoint(-leftLags[i]);
-        gains[i] = earGains(pans[i]);
+        const double leftLag = glided[i][1] * sideOf(equalPower[i]) * samplesPerLag;
+        pointsL[i] = readPoint(leftLag);
+        pointsR[i] = readPoint(-leftLag);
     }
     for (std::size_t i = moving; i < block.size(); ++i) {
         pointsL[i] = pointsL[moving - 1];

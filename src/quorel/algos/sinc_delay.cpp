@@ -78,8 +78,7 @@ vanta::Double2 sincNumerators(float first, float second) {
 }
 
 vanta::Double2 sincNumerators(double first, double second) {
-    const vanta::Double2 fraction(first, second);
-    return vanta::sine(pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
+    return sinc::numerators(vanta::Double2(first, second));
 }
 
 /// The sum of the sinc's terms, before its numerator.
@@ -155,6 +154,9 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
         i += group;
     }
     std::size_t i = 0;
+    if constexpr (std::is_same_v<Sample, double>)
+        if (wide_)
+            i = wide::applyNumerators(&fractions[0], output.data(), frames);
     for (; i + 1 < frames; i += 2) {
         const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
         output[i] *= Sample(numerators[0]);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "vanta/dsp/sine_series.h"
+
 #include <cstddef>
+#include <numbers>
 
 // The windowed sinc's two sums, written once for a register type `V` of `Sample`s: those of `simd.h` in the
 // SSE2 build, and those of `simd_wide.h` in the one file compiled for AVX. There are only templates here, so
@@ -46,6 +49,12 @@ void sumsOverDistances(const Sample* oldest, const Sample* fractions, const Samp
         odd += pair(i + 2);
     }
     (even + odd).store(sums);
+}
+
+/// The sinc's numerator sin(pi f) / pi of the fractions in the lanes of `V`.
+template <class V>
+V numerators(V fraction) {
+    return vanta::sine(std::numbers::pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
 }
 
 /// `frames` outputs of a stored kernel, the first of them reading from `oldest` on.

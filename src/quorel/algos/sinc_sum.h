@@ -18,6 +18,10 @@ void sincSums(const double* oldest, const double* fractions, const double* weigh
 void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
               int taps, float* sums);
 
+/// Multiplies `samples` by the sinc's numerator sin(pi f) / pi of their `fractions`, as the narrow registers
+/// work it out, four at a time; returns how many it took, the frames left over being fewer than four.
+std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames);
+
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames);
 void convolve(const float* kernel, int taps, const float* oldest, float* output, std::size_t frames);
 

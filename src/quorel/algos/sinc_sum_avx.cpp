@@ -16,14 +16,49 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
+// Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
+// than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
+// rise by one from tap to tap, so a pair's second distance is its first, d, less one: its numerator
+// aA (d - 1) + aB d is d (aA + aB) - aA, and its denominator d d - d, each one fused step. One offset in
+// eight gives the other distances by subtracting small whole numbers; the group that holds the offset 0
+// starts at it, so that the distances next to the sinc's centre come as exactly as the fraction minus their
+// own offsets would.
 void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
               int taps, double* sums) {
-    sinc::sumsOverDistances<Double4>(oldest, fractions, weights, offsets, taps, sums);
+    struct Quotient {
+        Double4 numerator, denominator;
+    };
+    const Double4 fraction = Double4::load(fractions);
+    const auto pair = [&](int i, Double4 distance) {
+        const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
+        const Double4 both = mulAdd(Double4(weights[i + 1]), Double4::load(oldest + i + 1), a);
+        return Quotient{mulSubtract(distance, both, a), mulSubtract(distance, distance, distance)};
+    };
+    Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
+    for (int i = 0; i < taps; i += 8) {
+        const Double4 d0 = fraction - Double4(offsets[i]);
+        const Double4 d2 = d0 - 2, d4 = d0 - 4, d6 = d2 - 4;
+        const Quotient low = pair(i, d0), high = pair(i + 2, d2);
+        fours += mulAdd(low.numerator, high.denominator, high.numerator * low.denominator) /
+                 (low.denominator * high.denominator);
+        const Quotient first = pair(i + 4, d4), second = pair(i + 6, d6);
+        firstPairs += first.numerator / first.denominator;
+        secondPairs += second.numerator / second.denominator;
+    }
+    (fours + (firstPairs + secondPairs)).store(sums);
 }
 
 void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
               int taps, float* sums) {
     sinc::sumsOverDistances<Float8>(oldest, fractions, weights, offsets, taps, sums);
+}
+
+std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames) {
+    std::size_t i = 0;
+    for (; i + 4 <= frames; i += 4) {
+        (Double4::load(samples + i) * sinc::numerators(Double4::load(fractions + i))).store(samples + i);
+    }
+    return i;
 }
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {

@@ -95,6 +95,10 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 negatedMulAdd(Double4 a, Double4 b, Double4 c) {
         return _mm256_fnmadd_pd(a.v, b.v, c.v);
     }
+    /// a x b - c, rounded once.
+    [[gnu::always_inline]] friend Double4 mulSubtract(Double4 a, Double4 b, Double4 c) {
+        return _mm256_fmsub_pd(a.v, b.v, c.v);
+    }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
@@ -109,9 +113,12 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 notBelow(Double4 a, Double4 b) {
         return _mm256_cmp_pd(a.v, b.v, _CMP_NLT_UQ);
     }
+    [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 abs(Double4 a) {
         return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
     }
+    /// Each even lane, copied into the odd lane above it.
+    [[gnu::always_inline]] friend Double4 evenLanesTwice(Double4 a) { return _mm256_movedup_pd(a.v); }
     [[gnu::always_inline]] friend Float4 toFloat(Double4 a) { return _mm256_cvtpd_ps(a.v); }
     [[gnu::always_inline]] static Double4 fromFloat(Float4 a) { return _mm256_cvtps_pd(a.v); }
     /// Four signed 32-bit numbers from `source`, exactly.

@@ -47,6 +47,14 @@ double nullDepth(float rate, std::size_t blockFrames, double seconds, Rest... re
     return 10 * std::log10(difference / total);
 }
 
+/// Qor-2 as it runs where the processor has no AVX.
+struct NarrowQuorel2 : Quorel2 {
+    void initialize(float rate) {
+        Quorel2::initialize(rate);
+        allowWideRegisters(false);
+    }
+};
+
 TEST(Binaural, NullsAgainstTheTapByTapForm) {
     // The long case lets the equalisers come to rest.
     const struct {
@@ -58,6 +66,8 @@ TEST(Binaural, NullsAgainstTheTapByTapForm) {
         EXPECT_LT((nullDepth<Quorel, plain::Quorel>(c.rate, c.blockFrames, c.seconds)), -100) << c.rate;
         EXPECT_LT((nullDepth<Quorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
             << c.rate;
+        EXPECT_LT((nullDepth<NarrowQuorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
+            << c.rate << " without AVX";
     }
 }
 
