@@ -61,6 +61,11 @@ public:
     /// One step towards an input that changes with every sample.
     T follow(T input) { return value_ += (input - value_) * coefficient_; }
     T value() const { return value_; }
+    T target() const { return target_; }
+    /// What is left of the distance to the target after a step.
+    T ratio() const { return T(1) - coefficient_; }
+    /// Where a glide worked out by other means has got to; the target stays.
+    void moveTo(T value) { value_ = value; }
 
     /// False once the steps have become too small to change the value.
     bool isMoving() const { return wouldFollow(target_); }
@@ -100,11 +105,29 @@ public:
 
     /// Multiplies each frame by the next value.
     void apply(vanta::StereoBlock block) {
-        ClicklessGain gain = *this;
-        const bool moving = slow_.isMoving() || fast_.wouldFollow(slow_.value());
-        for (vanta::Stereo& frame : block)
-            frame *= moving ? gain.next() : gain.value();
-        *this = gain;
+        if (block.empty())
+            return;
+        if (!slow_.isMoving() && !fast_.wouldFollow(slow_.value())) {
+            for (vanta::Stereo& frame : block)
+                frame *= value();
+            return;
+        }
+        // The steps would chain each value to the last through both stages. With the slow stage's distance
+        // to the target D = slow - target and the fast stage's E = fast - target, both shrinking by their
+        // ratios a and b, E after n steps is b^n E + K D (a^n - b^n), where K = (1 - b) a / (a - b): the
+        // values no longer wait on each other, and differ from the steps' only in rounding.
+        const T target = slow_.target(), a = slow_.ratio(), b = fast_.ratio();
+        const T slowDistance = slow_.value() - target, fastDistance = fast_.value() - target;
+        const T scaled = (T(1) - b) * a / (a - b) * slowDistance;
+        T powerA = T(1), powerB = T(1), gain = fast_.value();
+        for (vanta::Stereo& frame : block) {
+            powerA *= a;
+            powerB *= b;
+            gain = target + (powerB * fastDistance + scaled * (powerA - powerB));
+            frame *= gain;
+        }
+        slow_.moveTo(target + slowDistance * powerA);
+        fast_.moveTo(gain);
     }
 
 private:

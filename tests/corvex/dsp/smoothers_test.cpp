@@ -63,6 +63,41 @@ TEST(ClicklessGain, TakesItsFirstTargetAtOnceAndThenFollowsTwoAnalogPoles) {
     }
 }
 
+TEST(ClicklessGain, AppliesABlockAsItsStepsWouldAndComesToRest) {
+    ClicklessGain<vanta::Stereo> blocks, steps;
+    for (auto* gain : {&blocks, &steps}) {
+        gain->initialize(48000);
+        gain->setTarget({1, 0.25});
+    }
+    double worst = 0;
+    for (int block = 0; block < 400; ++block) {
+        // A new target now and then, also while the last glide is still under way.
+        if (block % 90 == 1) {
+            const vanta::Stereo target = {0.1 * (block % 7), 1 - 0.1 * (block % 5)};
+            blocks.setTarget(target);
+            steps.setTarget(target);
+        }
+        Signal signal(block % 3 == 0 ? 1 : 32, {1, -2});
+        blocks.apply(signal);
+        for (const vanta::Stereo& frame : signal) {
+            const vanta::Stereo expected = steps.next() * vanta::Stereo(1, -2);
+            worst = std::max({worst, std::abs(frame[0] - expected[0]), std::abs(frame[1] - expected[1])});
+        }
+    }
+    EXPECT_LT(worst, 1e-12);
+    // Two seconds on, it stands still where the steps would, a few hundred last places from its target at
+    // most.
+    Signal rest;
+    for (int block = 0; block < 3000; ++block) {
+        rest.assign(32, {1, 1});
+        blocks.apply(rest);
+    }
+    EXPECT_EQ(rest.front()[0], rest.back()[0]);
+    EXPECT_EQ(rest.front()[1], rest.back()[1]);
+    EXPECT_NEAR(rest.back()[0], 0.1 * (361 % 7), 1e-13);
+    EXPECT_NEAR(rest.back()[1], 1 - 0.1 * (361 % 5), 1e-13);
+}
+
 TEST(StereoWidth, ScalesTheSideAtOnceInTheFirstBlockAndGlidesLater) {
     const struct {
         double width, left, right;
