@@ -18,6 +18,11 @@ void sincSums(const double* oldest, const double* fractions, const double* weigh
 void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
               int taps, float* sums);
 
+/// `sincSums` for 8 frames in floats, each times its sin(pi f) / pi, with the angle pi f rounded to single
+/// precision and the sine taken in double.
+void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
+               int taps, float* reads);
+
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames);
 void convolve(const float* kernel, int taps, const float* oldest, float* output, std::size_t frames);
 

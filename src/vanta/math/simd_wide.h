@@ -6,10 +6,11 @@
 /// processors that run them also have AVX2's integer lanes and the fused multiply-add; the compiler fuses
 /// nothing by itself, so `mulAdd` is the one place where a product is not rounded.
 ///
-/// Only a file named `*_avx.cpp` is compiled for AVX2 and FMA, and only such a file includes this. It includes nothing
-/// else with inline code, of ours or of the standard library's: a copy of an inline function compiled there
-/// could be the one that the linker keeps for every caller. Its callers check `hasWideRegisters()` first.
-/// A kernel should live in registers: mingw's GCC does not align the stack for AVX registers that spill.
+/// Only a file named `*_avx.cpp` is compiled for AVX2 and FMA, and only such a file includes this. It
+/// includes nothing else with inline code, of ours or of the standard library's: a copy of an inline function
+/// compiled there could be the one that the linker keeps for every caller. Its callers check
+/// `hasWideRegisters()` first. A kernel should live in registers: mingw's GCC does not align the stack for
+/// AVX registers that spill.
 namespace vanta::wide {
 
 /// Four floats in the lower half of an AVX register, as `Double4` shortens to or lengthens from.
@@ -56,6 +57,8 @@ struct Double4 {
         return _mm256_fmadd_pd(a.v, b.v, c.v);
     }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
+    /// As `std::min(a, b)` lane by lane, for numbers.
+    [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(b.v, a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
         return _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(a.v)));
@@ -83,6 +86,9 @@ struct Float8 {
     [[gnu::always_inline]] Float8(float all) : v(_mm256_set1_ps(all)) {}
 
     [[gnu::always_inline]] static Float8 load(const float* source) { return _mm256_loadu_ps(source); }
+    [[gnu::always_inline]] static Float8 fromHalves(Float4 lower, Float4 upper) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(lower.v), upper.v, 1);
+    }
     [[gnu::always_inline]] void store(float* target) const { _mm256_storeu_ps(target, v); }
 
     [[gnu::always_inline]] friend Float8 operator+(Float8 a, Float8 b) { return _mm256_add_ps(a.v, b.v); }
@@ -94,6 +100,9 @@ struct Float8 {
     [[gnu::always_inline]] friend Float8 mulAdd(Float8 a, Float8 b, Float8 c) {
         return _mm256_fmadd_ps(a.v, b.v, c.v);
     }
+
+    [[gnu::always_inline]] friend Float4 lowerHalf(Float8 a) { return _mm256_castps256_ps128(a.v); }
+    [[gnu::always_inline]] friend Float4 upperHalf(Float8 a) { return _mm256_extractf128_ps(a.v, 1); }
 
     [[gnu::always_inline]] friend float sum(Float8 a) {
         __m128 quads = _mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1));

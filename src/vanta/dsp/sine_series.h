@@ -1,0 +1,33 @@
+#pragma once
+
+/// The series behind `sine` of `sine.h`, for registers of any width. It holds nothing but data and a
+/// template, so that a file compiled for wider registers may include it: no copy of its code made there can
+/// stand in for one made for the narrower registers.
+namespace vanta::series {
+
+/// The Taylor coefficients of sin(x) / x in x^2: 1, -1/3!, 1/5!, ...
+struct SineTerms {
+    static constexpr int count = 10;
+    double terms[count] = {1};
+};
+
+inline constexpr SineTerms sineTerms = [] {
+    SineTerms series;
+    for (int n = 1; n < SineTerms::count; ++n)
+        series.terms[n] = -series.terms[n - 1] / double(2 * n * (2 * n + 1));
+    return series;
+}();
+
+/// For `angle` within [-pi/2, pi/2], good to a few units in the last place of a double.
+template <class T>
+constexpr T sine(T angle) {
+    constexpr const double* taylor = sineTerms.terms;
+    // Even and odd terms form two chains, which the processor runs side by side.
+    const T x2 = angle * angle;
+    const T x4 = x2 * x2;
+    const T even = taylor[0] + x4 * (taylor[2] + x4 * (taylor[4] + x4 * (taylor[6] + x4 * taylor[8])));
+    const T odd = taylor[1] + x4 * (taylor[3] + x4 * (taylor[5] + x4 * (taylor[7] + x4 * taylor[9])));
+    return angle * (even + x2 * odd);
+}
+
+} // namespace vanta::series
