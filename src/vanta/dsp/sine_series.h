@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 /// The series behind `sine` of `sine.h`, for registers of any width. It holds nothing but data and a
 /// template, so that a file compiled for wider registers may include it: no copy of its code made there can
 /// stand in for one made for the narrower registers.
@@ -28,6 +30,12 @@ constexpr T sine(T angle) {
     const T even = taylor[0] + x4 * (taylor[2] + x4 * (taylor[4] + x4 * (taylor[6] + x4 * taylor[8])));
     const T odd = taylor[1] + x4 * (taylor[3] + x4 * (taylor[5] + x4 * (taylor[7] + x4 * taylor[9])));
     return angle * (even + x2 * odd);
+}
+
+/// For `angle` within [-pi, pi], in registers that have an `abs`.
+template <class T>
+T cosine(T angle) {
+    return sine(std::numbers::pi / 2 - abs(angle));
 }
 
 } // namespace vanta::series

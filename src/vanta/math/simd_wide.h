@@ -22,8 +22,12 @@ struct Float4 {
     /// Every lane holds these bits.
     [[gnu::always_inline]] static Float4 ofBits(int bits) { return _mm_castsi128_ps(_mm_set1_epi32(bits)); }
 
+    [[gnu::always_inline]] static Float4 load(const float* source) { return _mm_loadu_ps(source); }
     [[gnu::always_inline]] void store(float* target) const { _mm_storeu_ps(target, v); }
 
+    [[gnu::always_inline]] friend Float4 operator+(Float4 a, Float4 b) { return _mm_add_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator-(Float4 a, Float4 b) { return _mm_sub_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator*(Float4 a, Float4 b) { return _mm_mul_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator<(Float4 a, Float4 b) { return _mm_cmplt_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator>(Float4 a, Float4 b) { return _mm_cmpgt_ps(a.v, b.v); }
@@ -35,6 +39,13 @@ struct Float4 {
     }
     [[gnu::always_inline]] friend Float4 oddLanes(Float4 a, Float4 b) {
         return _mm_shuffle_ps(a.v, b.v, _MM_SHUFFLE(3, 1, 3, 1));
+    }
+    /// Lanes 0 and 1 of `a` and `b` in turn, or lanes 2 and 3.
+    [[gnu::always_inline]] friend Float4 interleavedLow(Float4 a, Float4 b) {
+        return _mm_unpacklo_ps(a.v, b.v);
+    }
+    [[gnu::always_inline]] friend Float4 interleavedHigh(Float4 a, Float4 b) {
+        return _mm_unpackhi_ps(a.v, b.v);
     }
 };
 
@@ -57,6 +68,9 @@ struct Double4 {
         return _mm256_fmadd_pd(a.v, b.v, c.v);
     }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
+    [[gnu::always_inline]] friend Double4 abs(Double4 a) {
+        return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
+    }
     /// As `std::min(a, b)` lane by lane, for numbers.
     [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(b.v, a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
