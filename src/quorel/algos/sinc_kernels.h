@@ -29,8 +29,8 @@ Sample sumOverDistances(const Sample* oldest, Sample fraction, const Sample* wei
 /// The same sums for as many frames in a row as `V` has lanes, each with its own fraction and all with the
 /// same whole delay, so that the frame of a lane reads from `oldest` plus its lane. No sum crosses lanes.
 template <class V, class Sample>
-V sumsInLanes(const Sample* oldest, const Sample* fractions, const Sample* weights, const Sample* offsets,
-              int taps) {
+[[gnu::always_inline]] inline V sumsInLanes(const Sample* oldest, const Sample* fractions,
+                                            const Sample* weights, const Sample* offsets, int taps) {
     const V fraction = V::load(fractions);
     // Two totals, so that the additions of the pairs do not wait on each other.
     V even = Sample(0), odd = Sample(0);

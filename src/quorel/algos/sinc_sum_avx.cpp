@@ -43,10 +43,10 @@ void sincSums(const float* oldest, const float* fractions, const float* weights,
 
 void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
                int taps, float* reads) {
-    const Float8 sums = sinc::sumsInLanes<Float8>(oldest, fractions, weights, offsets, taps);
+    // The numerators first, so that their chains run while the sums are summed.
     const Float8 angles = Float8(std::numbers::pi_v<float>) * Float8::load(fractions);
     const Float8 numerator = Float8::fromHalves(numerators(lowerHalf(angles)), numerators(upperHalf(angles)));
-    (sums * numerator).store(reads);
+    (sinc::sumsInLanes<Float8>(oldest, fractions, weights, offsets, taps) * numerator).store(reads);
 }
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {
