@@ -12,7 +12,8 @@ std::size_t earGains(const float* positions, std::size_t frames, float scale, fl
     constexpr std::size_t lanes = 4;
     // Two frames to a register, each as its left then its right ear.
     const auto pairs = [&](Float4 angles) {
-        const Double4 level = Double4::fromFloat(toFloat(vanta::series::cosine(Double4::fromFloat(angles))));
+        const Double4 angle = std::numbers::pi / 2 - abs(Double4::fromFloat(angles));
+        const Double4 level = Double4::fromFloat(toFloat(vanta::series::fusedSine(angle)));
         return level * double(makeUp) + double(floor);
     };
     std::size_t i = 0;

@@ -16,7 +16,7 @@ namespace {
 /// sin(pi f) / pi for four fractions, each from the angle rounded to single precision, then in double.
 [[gnu::always_inline]] inline Float4 numerators(Float4 angles) {
     const Double4 angle = Double4::fromFloat(angles);
-    const Double4 sine = vanta::series::sine(min(angle, std::numbers::pi - angle));
+    const Double4 sine = vanta::series::fusedSine(min(angle, std::numbers::pi - angle));
     return toFloat(sine * std::numbers::inv_pi);
 }
 

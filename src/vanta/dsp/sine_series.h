@@ -32,6 +32,20 @@ constexpr T sine(T angle) {
     return angle * (even + x2 * odd);
 }
 
+/// `sine` with each step of the chains a fused multiply-add, in registers that have a `mulAdd`: shorter
+/// chains and fewer operations, at a different rounding in the last place of a double.
+template <class T>
+T fusedSine(T angle) {
+    constexpr const double* taylor = sineTerms.terms;
+    const T x2 = angle * angle;
+    const T x4 = x2 * x2;
+    const T even =
+        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, taylor[8], taylor[6]), taylor[4]), taylor[2]), taylor[0]);
+    const T odd =
+        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, taylor[9], taylor[7]), taylor[5]), taylor[3]), taylor[1]);
+    return angle * mulAdd(x2, odd, even);
+}
+
 /// For `angle` within [-pi, pi], in registers that have an `abs`.
 template <class T>
 T cosine(T angle) {
