@@ -46,9 +46,11 @@ void readPoints(int writeIndex, int ringSize, std::span<const float> delays, std
             toFloat(index) - vanta::Float4::load(&delays[i]) + vanta::Float4(float(2 * ringSize));
         const vanta::Int4 before = vanta::Int4::truncated(position);
         const vanta::Int4 whole = index + behind - before;
-        const vanta::Float4 fraction = position - toFloat(before);
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            points[i + lane] = {whole[int(lane)], fraction[int(lane)]};
+        const vanta::Int4 fraction = vanta::Int4::bitsOf(position - toFloat(before));
+        // A read point is a whole then a fraction, so two points fill a register.
+        static_assert(sizeof(ReadPoint) == 2 * sizeof(float));
+        interleavedLow(whole, fraction).store(&points[i]);
+        interleavedHigh(whole, fraction).store(&points[i + 2]);
     }
     for (; i < delays.size(); ++i)
         points[i] = readPoint((writeIndex + 1 + int(i)) & (ringSize - 1), ringSize, delays[i]);
