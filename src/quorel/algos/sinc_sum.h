@@ -19,7 +19,7 @@ void sincSums(const float* oldest, const float* fractions, const float* weights,
               int taps, float* sums);
 
 /// `sincSums` for 8 frames in floats, each times its sin(pi f) / pi, with the angle pi f rounded to single
-/// precision and the sine taken in double.
+/// precision and the sine taken in single precision, within a few units in the last place.
 void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
                int taps, float* reads);
 

@@ -13,11 +13,14 @@ using vanta::wide::Float8;
 
 namespace {
 
-/// sin(pi f) / pi for four fractions, each from the angle rounded to single precision, then in double.
-[[gnu::always_inline]] inline Float4 numerators(Float4 angles) {
-    const Double4 angle = Double4::fromFloat(angles);
-    const Double4 sine = vanta::series::fusedSine(min(angle, std::numbers::pi - angle));
-    return toFloat(sine * std::numbers::inv_pi);
+/// sin(pi f) / pi for eight fractions, from the angle rounded to single precision, in single precision. Past
+/// a quarter turn, the angle left to pi is exact in pi's leading float, and rounded once with the rest of pi.
+[[gnu::always_inline]] inline Float8 numerators(Float8 fraction) {
+    constexpr float piAbove = std::numbers::pi_v<float>;
+    constexpr float piBelow = float(std::numbers::pi - double(piAbove));
+    const Float8 angle = Float8(piAbove) * fraction;
+    const Float8 sine = vanta::series::singleSine(min(angle, (Float8(piAbove) - angle) + Float8(piBelow)));
+    return sine * std::numbers::inv_pi_v<float>;
 }
 
 } // namespace
@@ -44,8 +47,7 @@ void sincSums(const float* oldest, const float* fractions, const float* weights,
 void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
                int taps, float* reads) {
     // The numerators first, so that their chains run while the sums are summed.
-    const Float8 angles = Float8(std::numbers::pi_v<float>) * Float8::load(fractions);
-    const Float8 numerator = Float8::fromHalves(numerators(lowerHalf(angles)), numerators(upperHalf(angles)));
+    const Float8 numerator = numerators(Float8::load(fractions));
     (sinc::sumsInLanes<Float8>(oldest, fractions, weights, offsets, taps) * numerator).store(reads);
 }
 

@@ -46,6 +46,19 @@ T fusedSine(T angle) {
     return angle * mulAdd(x2, odd, even);
 }
 
+/// `fusedSine` in single precision, for registers of floats that have a `mulAdd`: the series to its seventh
+/// term, within a few units in the last place of a float for `angle` within [-pi/2, pi/2].
+template <class T>
+T singleSine(T angle) {
+    constexpr const double* taylor = sineTerms.terms;
+    const auto term = [&](int n) { return T(float(taylor[n])); };
+    const T x2 = angle * angle;
+    const T x4 = x2 * x2;
+    const T even = mulAdd(x4, mulAdd(x4, mulAdd(x4, term(6), term(4)), term(2)), term(0));
+    const T odd = mulAdd(x4, mulAdd(x4, term(5), term(3)), term(1));
+    return angle * mulAdd(x2, odd, even);
+}
+
 /// For `angle` within [-pi, pi], in registers that have an `abs`.
 template <class T>
 T cosine(T angle) {

@@ -115,6 +115,11 @@ struct Float8 {
         return _mm256_fmadd_ps(a.v, b.v, c.v);
     }
 
+    [[gnu::always_inline]] friend Float8 abs(Float8 a) {
+        return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a.v);
+    }
+    /// As `std::min(a, b)` lane by lane, for numbers.
+    [[gnu::always_inline]] friend Float8 min(Float8 a, Float8 b) { return _mm256_min_ps(b.v, a.v); }
     [[gnu::always_inline]] friend Float4 lowerHalf(Float8 a) { return _mm256_castps256_ps128(a.v); }
     [[gnu::always_inline]] friend Float4 upperHalf(Float8 a) { return _mm256_extractf128_ps(a.v, 1); }
 
