@@ -104,8 +104,8 @@ std::size_t movingFloats(std::span<const SincDelay<float>::ReadPoint> points, fl
         const auto [nextWholes, next] = wholesAndFractions(frames + 1);
         const Float4 before = frames == 0 ? Float4(previous, fraction[0], fraction[1], fraction[2])
                                           : wholesAndFractions(frames - 1).second;
-        const Float4 repeated = floatOfBits(nextWholes == wholes) & (next == fraction);
-        const int stops = laneBits(repeated | (fraction == 0.0f) | (fraction == before));
+        const Float4 repeated = floatOfBits(lanesEqual(nextWholes, wholes)) & lanesEqual(next, fraction);
+        const int stops = laneBits(repeated | lanesEqual(fraction, 0.0f) | lanesEqual(fraction, before));
         fraction.store(&fractions[frames]);
         if (stops != 0)
             return frames + std::size_t(std::countr_zero(unsigned(stops)));
