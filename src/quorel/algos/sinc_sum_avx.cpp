@@ -8,7 +8,6 @@
 namespace quorel::wide {
 
 using vanta::wide::Double4;
-using vanta::wide::Float4;
 using vanta::wide::Float8;
 
 namespace {

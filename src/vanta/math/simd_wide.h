@@ -68,11 +68,6 @@ struct Double4 {
         return _mm256_fmadd_pd(a.v, b.v, c.v);
     }
     [[gnu::always_inline]] friend Double4 sqrt(Double4 a) { return _mm256_sqrt_pd(a.v); }
-    [[gnu::always_inline]] friend Double4 abs(Double4 a) {
-        return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
-    }
-    /// As `std::min(a, b)` lane by lane, for numbers.
-    [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(b.v, a.v); }
     /// As `inverseSqrtEstimate` of `simd.h`.
     [[gnu::always_inline]] friend Double4 inverseSqrtEstimate(Double4 a) {
         return _mm256_cvtps_pd(_mm_rsqrt_ps(_mm256_cvtpd_ps(a.v)));
