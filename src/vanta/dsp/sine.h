@@ -17,7 +17,7 @@ constexpr double cosine(double angle) {
 }
 
 inline Stereo cosine(Stereo angle) {
-    return series::cosine(angle);
+    return sine(std::numbers::pi / 2 - abs(angle));
 }
 
 } // namespace vanta

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <numbers>
-
 /// The series behind `sine` of `sine.h`, for registers of any width. It holds nothing but data and a
 /// template, so that a file compiled for wider registers may include it: no copy of its code made there can
 /// stand in for one made for the narrower registers.
@@ -32,22 +30,9 @@ constexpr T sine(T angle) {
     return angle * (even + x2 * odd);
 }
 
-/// `sine` with each step of the chains a fused multiply-add, in registers that have a `mulAdd`: shorter
-/// chains and fewer operations, at a different rounding in the last place of a double.
-template <class T>
-T fusedSine(T angle) {
-    constexpr const double* taylor = sineTerms.terms;
-    const T x2 = angle * angle;
-    const T x4 = x2 * x2;
-    const T even =
-        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, taylor[8], taylor[6]), taylor[4]), taylor[2]), taylor[0]);
-    const T odd =
-        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, taylor[9], taylor[7]), taylor[5]), taylor[3]), taylor[1]);
-    return angle * mulAdd(x2, odd, even);
-}
-
-/// `fusedSine` in single precision, for registers of floats that have a `mulAdd`: the series to its seventh
-/// term, within a few units in the last place of a float for `angle` within [-pi/2, pi/2].
+/// `sine` in single precision, for registers of floats that have a `mulAdd`: the series to its seventh term,
+/// each step of its chains fused, within four units in the last place of a float for `angle` within
+/// [-pi/2, pi/2].
 template <class T>
 T singleSine(T angle) {
     constexpr const double* taylor = sineTerms.terms;
@@ -57,12 +42,6 @@ T singleSine(T angle) {
     const T even = mulAdd(x4, mulAdd(x4, mulAdd(x4, term(6), term(4)), term(2)), term(0));
     const T odd = mulAdd(x4, mulAdd(x4, term(5), term(3)), term(1));
     return angle * mulAdd(x2, odd, even);
-}
-
-/// For `angle` within [-pi, pi], in registers that have an `abs`.
-template <class T>
-T cosine(T angle) {
-    return sine(std::numbers::pi / 2 - abs(angle));
 }
 
 } // namespace vanta::series
