@@ -14,7 +14,7 @@ std::size_t equalPowerGains(const double* pans, double* gains, std::size_t frame
     for (; i + 2 <= frames; i += 2) {
         const Double4 pan = evenLanesTwice(Double4::load(pans + 2 * i));
         const Double4 angle = (pan + sides) * (std::numbers::pi / 4);
-        vanta::cosineOfLanes(angle).store(gains + 2 * i);
+        vanta::series::cosineOfLanes(angle).store(gains + 2 * i);
     }
     return i;
 }

@@ -1,6 +1,8 @@
 #include "quorel/algos/quorel1.h"
 
+#include "quorel/algos/quorel1_wide.h"
 #include "vanta/dsp/sine.h"
+#include "vanta/math/cpu.h"
 
 #include <cmath>
 
@@ -44,12 +46,20 @@ void readPoints(int writeIndex, int ringSize, std::span<const float> delays, std
             toFloat(index) - vanta::Float4::load(&delays[i]) + vanta::Float4(float(2 * ringSize));
         const vanta::Int4 before = vanta::Int4::truncated(position);
         const vanta::Int4 whole = index + behind - before;
-        const vanta::Float4 fraction = position - toFloat(before);
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            points[i + lane] = {whole[int(lane)], fraction[int(lane)]};
+        const vanta::Int4 fraction = vanta::Int4::bitsOf(position - toFloat(before));
+        // A read point is a whole then a fraction, so two points fill a register.
+        static_assert(sizeof(ReadPoint) == 2 * sizeof(float));
+        interleavedLow(whole, fraction).store(&points[i]);
+        interleavedHigh(whole, fraction).store(&points[i + 2]);
     }
     for (; i < delays.size(); ++i)
         points[i] = readPoint((writeIndex + 1 + int(i)) & (ringSize - 1), ringSize, delays[i]);
+}
+
+/// Each ear's level at a position, before the make-up gain.
+Stereo earLevels(float position) {
+    const Stereo angles((position + 1) * quarterPi, (position - 1) * quarterPi);
+    return roundedToFloat(vanta::cosine(angles));
 }
 
 } // namespace
@@ -62,14 +72,27 @@ void Quorel::initialize(float sampleRate) {
     const int length = int(ringSeconds * sampleRate) + SincDelay<float>::taps;
     delayL_.resize(length);
     delayR_.resize(length);
+    allowWideRegisters(true);
+}
+
+void Quorel::allowWideRegisters(bool allowed) {
+    wide_ = allowed && vanta::hasWideRegisters();
+    delayL_.allowWideRegisters(allowed);
+    delayR_.allowWideRegisters(allowed);
 }
 
 Quorel::Placement Quorel::place(float position, float itd) const {
-    const float middle = float(latency + 1) + interauralSeconds * sampleRate_;
+    const float middle = middleDelay(), half = halfDifference(position, itd);
+    return {position, itd, middle + half, middle - half, earLevels(position)};
+}
+
+float Quorel::middleDelay() const {
+    return float(latency + 1) + interauralSeconds * sampleRate_;
+}
+
+float Quorel::halfDifference(float position, float itd) const {
     // The library's own single-precision cosine: one last place here can move the read position a whole step.
-    const float half = itd * std::cos((position - 1) * halfPi) * interauralSeconds * 0.5f * sampleRate_;
-    const Stereo angles((position + 1) * quarterPi, (position - 1) * quarterPi);
-    return {position, itd, middle + half, middle - half, roundedToFloat(vanta::cosine(angles))};
+    return itd * std::cos((position - 1) * halfPi) * interauralSeconds * 0.5f * sampleRate_;
 }
 
 void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd) {
@@ -92,14 +115,30 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
 
     Scratch<float> delaysL(block.size()), delaysR(block.size());
     Scratch<Stereo> gains(block.size());
-    Placement ears = {};
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        const float amount = amounts[i], position = positions[i];
-        if (i == 0 || position != ears.position || amount != ears.itd)
-            ears = place(position, amount);
-        delaysL[i] = ears.delayL;
-        delaysR[i] = ears.delayR;
-        gains[i] = ears.gains * makeUpGain + floorGain;
+    // Only a choice of speed: a glide places every frame anew, in AVX registers, and otherwise each frame
+    // takes its neighbour's placement where it can; the values are the same.
+    const std::size_t last = block.size() - 1;
+    if (wide_ && !block.empty() && (positions[0] != positions[last] || amounts[0] != amounts[last])) {
+        const float middle = middleDelay();
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const float half = halfDifference(positions[i], amounts[i]);
+            delaysL[i] = middle + half;
+            delaysR[i] = middle - half;
+        }
+        std::size_t i = wide::earGains(&positions[0], block.size(), quarterPi, makeUpGain, floorGain,
+                                       reinterpret_cast<double*>(&gains[0]));
+        for (; i < block.size(); ++i)
+            gains[i] = earLevels(positions[i]) * makeUpGain + floorGain;
+    } else {
+        Placement ears = {};
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            const float amount = amounts[i], position = positions[i];
+            if (i == 0 || position != ears.position || amount != ears.itd)
+                ears = place(position, amount);
+            delaysL[i] = ears.delayL;
+            delaysR[i] = ears.delayR;
+            gains[i] = ears.gains * makeUpGain + floorGain;
+        }
     }
     Scratch<ReadPoint> pointsL(block.size()), pointsR(block.size());
     readPoints(writeIndex, ringSize, delaysL.span(), pointsL.span());

@@ -13,6 +13,9 @@ public:
     static constexpr int latency = SincDelay<float>::shortestDelay;
 
     void initialize(float sampleRate);
+    /// Whether the gliding levels and the delays take AVX registers where the processor has them, as they do
+    /// after `initialize`. The two ways agree to a few last places.
+    void allowWideRegisters(bool allowed);
     /// `pan` runs from -1 to 1; `width` and `itd` from 0 to 2.
     void nextBuffer(StereoBlock block, double pan, double width, double itd);
 
@@ -25,8 +28,12 @@ private:
     };
 
     Placement place(float position, float itd) const;
+    /// The read point of both ears lies this far behind, give or take `halfDifference`.
+    float middleDelay() const;
+    float halfDifference(float position, float itd) const;
 
     float sampleRate_ = 0;
+    bool wide_ = false;
     corvex::StereoWidth widthStage_;
     corvex::SettlingSmoother itdSmoother_, panSmoother_;
     SincDelay<float> delayL_, delayR_;

@@ -7,6 +7,8 @@
 #include "vanta/math/cpu.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 // At a fraction f after sample 0, the value is
 //
@@ -81,6 +83,35 @@ vanta::Double2 sincNumerators(double first, double second) {
     return sinc::numerators(vanta::Double2(first, second));
 }
 
+/// The start of `readMoving`'s search, four frames at a time in the lanes of one register: how many frames
+/// from the first each have a fraction other than zero and than the frame's before, and a read point other
+/// than the frame's after, with their fractions. It leaves the last frames for the search one at a time to
+/// finish.
+std::size_t movingFloats(std::span<const SincDelay<float>::ReadPoint> points, float previous,
+                         float* fractions) {
+    using vanta::Float4, vanta::Int4;
+    constexpr std::size_t lanes = 4;
+    // A read point is a whole then a fraction, so two points fill a register.
+    const auto wholesAndFractions = [&](std::size_t frame) {
+        const Int4 first = Int4::load(&points[frame]), second = Int4::load(&points[frame + 2]);
+        return std::pair(evenLanes(first, second), floatOfBits(oddLanes(first, second)));
+    };
+    std::size_t frames = 0;
+    // Each frame compares its fraction with the frame's before and its read point with the frame's after.
+    for (; frames + lanes < points.size(); frames += lanes) {
+        const auto [wholes, fraction] = wholesAndFractions(frames);
+        const auto [nextWholes, next] = wholesAndFractions(frames + 1);
+        const Float4 before = frames == 0 ? Float4(previous, fraction[0], fraction[1], fraction[2])
+                                          : wholesAndFractions(frames - 1).second;
+        const Float4 repeated = floatOfBits(lanesEqual(nextWholes, wholes)) & lanesEqual(next, fraction);
+        const int stops = laneBits(repeated | lanesEqual(fraction, 0.0f) | lanesEqual(fraction, before));
+        fraction.store(&fractions[frames]);
+        if (stops != 0)
+            return frames + std::size_t(std::countr_zero(unsigned(stops)));
+    }
+    return frames;
+}
+
 /// The sum of the sinc's terms, before its numerator.
 template <class Sample>
 Sample sumOverDistances(const Sample* oldest, Sample fraction, bool wide) {
@@ -126,7 +157,10 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
                                           std::span<Sample> output) {
     Scratch<Sample> fractions(points.size());
     std::size_t frames = 0;
-    for (Sample previous = lastFraction_; frames < points.size(); ++frames) {
+    if constexpr (std::is_same_v<Sample, float>)
+        frames = movingFloats(points, lastFraction_, &fractions[0]);
+    for (Sample previous = frames == 0 ? lastFraction_ : fractions[frames - 1]; frames < points.size();
+         ++frames) {
         const ReadPoint point = points[frames];
         const bool alone = frames + 1 == points.size() || points[frames + 1] != point;
         if (!alone || point.fraction == 0 || point.fraction == previous)
@@ -138,13 +172,25 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
     // register, one frame to a lane.
     const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
+    // In floats, AVX registers take the numerators along with the sums.
+    const bool numeratorsWithSums = std::is_same_v<Sample, float> && wide_;
     for (std::size_t i = 0; i < frames;) {
         const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
         const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
         if (!shared) {
             output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
+            if (numeratorsWithSums)
+                output[i] *= sincNumerator(fractions[i]);
             ++i;
             continue;
+        }
+        if constexpr (std::is_same_v<Sample, float>) {
+            if (numeratorsWithSums) {
+                wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count,
+                                &output[i]);
+                i += group;
+                continue;
+            }
         }
         if (wide_)
             wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
@@ -153,6 +199,9 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
                                                    t.offsets.data(), t.count, &output[i]);
         i += group;
     }
+    lastFraction_ = fractions[frames - 1];
+    if (numeratorsWithSums)
+        return frames;
     std::size_t i = 0;
     if constexpr (std::is_same_v<Sample, double>)
         if (wide_)
@@ -164,7 +213,6 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     }
     if (i < frames)
         output[i] *= sincNumerator(fractions[i]);
-    lastFraction_ = fractions[frames - 1];
     return frames;
 }
 

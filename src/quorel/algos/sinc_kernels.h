@@ -32,8 +32,8 @@ Sample sumOverDistances(const Sample* oldest, Sample fraction, const Sample* wei
 /// The same sums for as many frames in a row as `V` has lanes, each with its own fraction and all with the
 /// same whole delay, so that the frame of a lane reads from `oldest` plus its lane. No sum crosses lanes.
 template <class V, class Sample>
-void sumsOverDistances(const Sample* oldest, const Sample* fractions, const Sample* weights,
-                       const Sample* offsets, int taps, Sample* sums) {
+[[gnu::always_inline]] inline V sumsInLanes(const Sample* oldest, const Sample* fractions,
+                                            const Sample* weights, const Sample* offsets, int taps) {
     const V fraction = V::load(fractions);
     // Two totals, so that the additions of the pairs do not wait on each other.
     V even = Sample(0), odd = Sample(0);
@@ -48,13 +48,19 @@ void sumsOverDistances(const Sample* oldest, const Sample* fractions, const Samp
         even += pair(i);
         odd += pair(i + 2);
     }
-    (even + odd).store(sums);
+    return even + odd;
+}
+
+template <class V, class Sample>
+void sumsOverDistances(const Sample* oldest, const Sample* fractions, const Sample* weights,
+                       const Sample* offsets, int taps, Sample* sums) {
+    sumsInLanes<V>(oldest, fractions, weights, offsets, taps).store(sums);
 }
 
 /// The sinc's numerator sin(pi f) / pi of the fractions in the lanes of `V`.
 template <class V>
 V numerators(V fraction) {
-    return vanta::sine(std::numbers::pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
+    return vanta::series::sine(std::numbers::pi * min(fraction, 1 - fraction)) * std::numbers::inv_pi;
 }
 
 /// `frames` outputs of a stored kernel, the first of them reading from `oldest` on.

@@ -3,12 +3,13 @@
 #include "vanta/dsp/sine_series.h"
 #include "vanta/dsp/stereo.h"
 
-#include <array>
 #include <numbers>
 
 /// Sine and cosine for per-sample use, good to a few units in the last place of a double. They need no range
 /// reduction and no library call, take `double` or `Stereo`, and give the same bits on every system.
 namespace vanta {
+
+using series::sine;
 
 /// For `angle` within [-pi, pi].
 constexpr double cosine(double angle) {
@@ -16,7 +17,7 @@ constexpr double cosine(double angle) {
 }
 
 inline Stereo cosine(Stereo angle) {
-    return cosineOfLanes(angle);
+    return series::cosineOfLanes(angle);
 }
 
 } // namespace vanta

@@ -1,39 +1,34 @@
 #pragma once
 
-/// The series behind `sine` of `sine.h`, for a number type of any width. It holds nothing but templates and
-/// constants, so that a file compiled for wider registers may include it: no copy of its code made there can
-/// stand in for one made for the narrower registers.
 #include <numbers>
 
-namespace vanta {
+/// The series behind `sine` of `sine.h`, for registers of any width. It holds nothing but data and a
+/// template, so that a file compiled for wider registers may include it: no copy of its code made there can
+/// stand in for one made for the narrower registers.
+namespace vanta::series {
 
-namespace detail {
-
-struct TaylorTerms {
-    double terms[10];
+/// The Taylor coefficients of sin(x) / x in x^2: 1, -1/3!, 1/5!, ...
+struct SineTerms {
+    static constexpr int count = 10;
+    double terms[count] = {1};
 };
 
-consteval TaylorTerms sineTaylorTerms() {
-    TaylorTerms taylor = {{1}};
-    for (int n = 1; n < 10; ++n)
-        taylor.terms[n] = -taylor.terms[n - 1] / double(2 * n * (2 * n + 1));
-    return taylor;
-}
+inline constexpr SineTerms sineTerms = [] {
+    SineTerms series;
+    for (int n = 1; n < SineTerms::count; ++n)
+        series.terms[n] = -series.terms[n - 1] / double(2 * n * (2 * n + 1));
+    return series;
+}();
 
-} // namespace detail
-
-/// For `angle` within [-pi/2, pi/2].
+/// For `angle` within [-pi/2, pi/2], good to a few units in the last place of a double.
 template <class T>
 constexpr T sine(T angle) {
-    constexpr detail::TaylorTerms taylor = detail::sineTaylorTerms();
-    constexpr double t0 = taylor.terms[0], t1 = taylor.terms[1], t2 = taylor.terms[2], t3 = taylor.terms[3],
-                     t4 = taylor.terms[4], t5 = taylor.terms[5], t6 = taylor.terms[6], t7 = taylor.terms[7],
-                     t8 = taylor.terms[8], t9 = taylor.terms[9];
+    constexpr const double* taylor = sineTerms.terms;
     // Even and odd terms form two chains, which the processor runs side by side.
     const T x2 = angle * angle;
     const T x4 = x2 * x2;
-    const T even = t0 + x4 * (t2 + x4 * (t4 + x4 * (t6 + x4 * t8)));
-    const T odd = t1 + x4 * (t3 + x4 * (t5 + x4 * (t7 + x4 * t9)));
+    const T even = taylor[0] + x4 * (taylor[2] + x4 * (taylor[4] + x4 * (taylor[6] + x4 * taylor[8])));
+    const T odd = taylor[1] + x4 * (taylor[3] + x4 * (taylor[5] + x4 * (taylor[7] + x4 * taylor[9])));
     return angle * (even + x2 * odd);
 }
 
@@ -43,4 +38,18 @@ T cosineOfLanes(T angle) {
     return sine(std::numbers::pi / 2 - abs(angle));
 }
 
-} // namespace vanta
+/// `sine` in single precision, for registers of floats that have a `mulAdd`: the series to its seventh term,
+/// each step of its chains fused, within four units in the last place of a float for `angle` within
+/// [-pi/2, pi/2].
+template <class T>
+T singleSine(T angle) {
+    constexpr const double* taylor = sineTerms.terms;
+    const auto term = [&](int n) { return T(float(taylor[n])); };
+    const T x2 = angle * angle;
+    const T x4 = x2 * x2;
+    const T even = mulAdd(x4, mulAdd(x4, mulAdd(x4, term(6), term(4)), term(2)), term(0));
+    const T odd = mulAdd(x4, mulAdd(x4, term(5), term(3)), term(1));
+    return angle * mulAdd(x2, odd, even);
+}
+
+} // namespace vanta::series

@@ -39,9 +39,13 @@ struct Float4 {
     friend Float4 operator>(Float4 a, Float4 b) { return b < a; }
     friend Float4 operator>=(Float4 a, Float4 b) { return b <= a; }
     friend Float4 operator!=(Float4 a, Float4 b) { return _mm_cmpneq_ps(a.v, b.v); }
+    /// Not `==`, which would make the defaulted comparisons of aggregates of registers return a mask.
+    friend Float4 lanesEqual(Float4 a, Float4 b) { return _mm_cmpeq_ps(a.v, b.v); }
     friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
     friend Float4 operator|(Float4 a, Float4 b) { return _mm_or_ps(a.v, b.v); }
     friend bool any(Float4 mask) { return _mm_movemask_ps(mask.v) != 0; }
+    /// A bit for each lane of a mask, lane 0's the lowest.
+    friend int laneBits(Float4 mask) { return _mm_movemask_ps(mask.v); }
     friend Float4 select(Float4 mask, Float4 yes, Float4 no) {
         return (mask & yes) | _mm_andnot_ps(mask.v, no.v);
     }
@@ -156,6 +160,7 @@ struct Int4 {
     friend Double2 doubleOfBits(Int4 a) { return _mm_castsi128_pd(a.v); }
     /// Signed.
     friend Int4 operator>(Int4 a, Int4 b) { return _mm_cmpgt_epi32(a.v, b.v); }
+    friend Int4 lanesEqual(Int4 a, Int4 b) { return _mm_cmpeq_epi32(a.v, b.v); }
 
     /// Eight bytes, to and from lanes 0 and 1.
     static Int4 loadHalf(const void* source) { return _mm_loadu_si64(source); }

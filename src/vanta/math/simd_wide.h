@@ -26,6 +26,9 @@ struct Float4 {
     [[gnu::always_inline]] static Float4 load(const float* source) { return _mm_loadu_ps(source); }
     [[gnu::always_inline]] void store(float* target) const { _mm_storeu_ps(target, v); }
 
+    [[gnu::always_inline]] friend Float4 operator+(Float4 a, Float4 b) { return _mm_add_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator-(Float4 a, Float4 b) { return _mm_sub_ps(a.v, b.v); }
+    [[gnu::always_inline]] friend Float4 operator*(Float4 a, Float4 b) { return _mm_mul_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator&(Float4 a, Float4 b) { return _mm_and_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator<(Float4 a, Float4 b) { return _mm_cmplt_ps(a.v, b.v); }
     [[gnu::always_inline]] friend Float4 operator>(Float4 a, Float4 b) { return _mm_cmpgt_ps(a.v, b.v); }
@@ -141,6 +144,9 @@ struct Float8 {
     [[gnu::always_inline]] Float8(float all) : v(_mm256_set1_ps(all)) {}
 
     [[gnu::always_inline]] static Float8 load(const float* source) { return _mm256_loadu_ps(source); }
+    [[gnu::always_inline]] static Float8 fromHalves(Float4 lower, Float4 upper) {
+        return _mm256_insertf128_ps(_mm256_castps128_ps256(lower.v), upper.v, 1);
+    }
     [[gnu::always_inline]] void store(float* target) const { _mm256_storeu_ps(target, v); }
 
     [[gnu::always_inline]] friend Float8 operator+(Float8 a, Float8 b) { return _mm256_add_ps(a.v, b.v); }
@@ -152,6 +158,14 @@ struct Float8 {
     [[gnu::always_inline]] friend Float8 mulAdd(Float8 a, Float8 b, Float8 c) {
         return _mm256_fmadd_ps(a.v, b.v, c.v);
     }
+
+    [[gnu::always_inline]] friend Float8 abs(Float8 a) {
+        return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a.v);
+    }
+    /// As `std::min(a, b)` lane by lane, for numbers.
+    [[gnu::always_inline]] friend Float8 min(Float8 a, Float8 b) { return _mm256_min_ps(b.v, a.v); }
+    [[gnu::always_inline]] friend Float4 lowerHalf(Float8 a) { return _mm256_castps256_ps128(a.v); }
+    [[gnu::always_inline]] friend Float4 upperHalf(Float8 a) { return _mm256_extractf128_ps(a.v, 1); }
 
     [[gnu::always_inline]] friend float sum(Float8 a) {
         __m128 quads = _mm_add_ps(_mm256_castps256_ps128(a.v), _mm256_extractf128_ps(a.v, 1));

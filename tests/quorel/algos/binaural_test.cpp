@@ -47,6 +47,14 @@ double nullDepth(float rate, std::size_t blockFrames, double seconds, Rest... re
     return 10 * std::log10(difference / total);
 }
 
+/// The first panner kept to SSE2 registers, as on a processor without AVX.
+struct NarrowQuorel : Quorel {
+    void initialize(float rate) {
+        Quorel::initialize(rate);
+        allowWideRegisters(false);
+    }
+};
+
 /// Qor-2 as it runs where the processor has no AVX.
 struct NarrowQuorel2 : Quorel2 {
     void initialize(float rate) {
@@ -64,6 +72,8 @@ TEST(Binaural, NullsAgainstTheTapByTapForm) {
     } cases[] = {{11025, 1, 1.5}, {22050, 21, 5}, {48000, 32, 2}, {192000, 32, 1.2}};
     for (const auto& c : cases) {
         EXPECT_LT((nullDepth<Quorel, plain::Quorel>(c.rate, c.blockFrames, c.seconds)), -100) << c.rate;
+        EXPECT_LT((nullDepth<NarrowQuorel, plain::Quorel>(c.rate, c.blockFrames, c.seconds)), -100)
+            << c.rate << " without AVX";
         EXPECT_LT((nullDepth<Quorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
             << c.rate;
         EXPECT_LT((nullDepth<NarrowQuorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
