@@ -115,8 +115,9 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
 
     Scratch<float> delaysL(block.size()), delaysR(block.size());
     Scratch<Stereo> gains(block.size());
-    // Only a choice of speed: a glide places every frame anew, in AVX registers, and otherwise each frame
-    // takes its neighbour's placement where it can; the values are the same.
+    // Only a choice of speed: a glide places every frame anew, its levels in AVX registers, and otherwise
+    // each frame takes its neighbour's placement where it can. The delays are the same either way; the
+    // levels agree to a few last places of a float.
     const std::size_t last = block.size() - 1;
     if (wide_ && !block.empty() && (positions[0] != positions[last] || amounts[0] != amounts[last])) {
         const float middle = middleDelay();
