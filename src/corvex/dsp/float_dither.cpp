@@ -202,9 +202,10 @@ void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* l
         for (std::size_t i = 0; i < head; ++i)
             single(done + i, used_ + i);
         const std::size_t grouped = (count - head) / 4 * 4;
-        dither::wide::round(reinterpret_cast<const double*>(&block[done + head]),
-                            &wideChunk_[2 * (used_ + head)], grouped, left + done + head, right + done + head,
-                            dither::noiseUnit * 0x1p63);
+        // Pointers, not elements: the head may have taken the whole count.
+        dither::wide::round(reinterpret_cast<const double*>(block.data() + done + head),
+                            wideChunk_.data() + 2 * (used_ + head), grouped, left + done + head,
+                            right + done + head, dither::noiseUnit * 0x1p63);
         for (std::size_t i = head + grouped; i < count; ++i)
             single(done + i, used_ + i);
         done += count;
