@@ -44,15 +44,15 @@ void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, std::size_t laneFrame
             const Int8 third = state = stepped(state);
             const Int8 fourth = state = stepped(state);
             // The first and third frames in the lower half, the second and fourth in the upper.
-            const Int8 oddPairs02 = interleavedPairsLow(first, third);
-            const Int8 oddPairs13 = interleavedPairsHigh(first, third);
-            const Int8 evenPairs02 = interleavedPairsLow(second, fourth);
-            const Int8 evenPairs13 = interleavedPairsHigh(second, fourth);
+            const Int8 firstThird02 = interleavedPairsLow(first, third);
+            const Int8 firstThird13 = interleavedPairsHigh(first, third);
+            const Int8 secondFourth02 = interleavedPairsLow(second, fourth);
+            const Int8 secondFourth13 = interleavedPairsHigh(second, fourth);
             std::uint32_t* const target = chunk + group * lanesInRegister * laneValues + 2 * frame;
-            lowHalves(oddPairs02, evenPairs02).store(target);
-            lowHalves(oddPairs13, evenPairs13).store(target + laneValues);
-            highHalves(oddPairs02, evenPairs02).store(target + 2 * laneValues);
-            highHalves(oddPairs13, evenPairs13).store(target + 3 * laneValues);
+            lowHalves(firstThird02, secondFourth02).store(target);
+            lowHalves(firstThird13, secondFourth13).store(target + laneValues);
+            highHalves(firstThird02, secondFourth02).store(target + 2 * laneValues);
+            highHalves(firstThird13, secondFourth13).store(target + 3 * laneValues);
         }
     }
     for (std::size_t group = 0; group < registers; ++group)
