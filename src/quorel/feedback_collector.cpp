@@ -74,11 +74,27 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
         // The points up to where the history wraps round, without a test for it at each.
         const auto points =
             int(std::min<std::int64_t>((reached - needed) / step + 1, FeedbackData::historyLength - index));
-        for (const int end = index + points; index < end; ++index, needed += step) {
-            const auto frame = std::size_t(((needed + unit - 1) >> k) - 1);
-            frame_.historyL[index] = left[frame];
-            frame_.historyR[index] = right[frame];
+        // The frame is the quotient rounded up, less one: (needed - 1) / 2^k rounded down. Two points a
+        // turn, counted up to zero from below, as the loop's own steps cost about as much as a point's.
+        float* const endL = frame_.historyL.data() + index + points;
+        float* const endR = frame_.historyR.data() + index + points;
+        std::int64_t lastUnit = needed - 1;
+        std::ptrdiff_t i = -std::ptrdiff_t(points);
+        if (points % 2 != 0) {
+            endL[i] = left[std::size_t(lastUnit >> k)];
+            endR[i] = right[std::size_t(lastUnit >> k)];
+            lastUnit += step;
+            ++i;
         }
+        for (; i != 0; i += 2, lastUnit += 2 * step) {
+            const auto first = std::size_t(lastUnit >> k), second = std::size_t((lastUnit + step) >> k);
+            endL[i] = left[first];
+            endR[i] = right[first];
+            endL[i + 1] = left[second];
+            endR[i + 1] = right[second];
+        }
+        index += points;
+        needed = lastUnit + 1;
         if (index == FeedbackData::historyLength)
             index = 0;
     }

@@ -187,18 +187,27 @@ void StereoDither::takeWideChunk() {
 }
 
 void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    const auto single = [&](std::size_t frame, std::size_t position) {
+        // Within four frames, the chunk holds the second and third in each other's place.
+        const std::size_t slot =
+            2 * ((position & ~std::size_t(3)) | (position & 1) << 1 | (position >> 1 & 1));
+        left[frame] = FloatDither::withNoise(block[frame][0], double(wideChunk_[slot]) - dither::noiseCentre);
+        right[frame] =
+            FloatDither::withNoise(block[frame][1], double(wideChunk_[slot + 1]) - dither::noiseCentre);
+    };
     for (std::size_t done = 0; done < block.size();) {
         const std::size_t count = std::min(block.size() - done, wideChunkFrames - used_);
-        const std::int32_t* const numbers = &wideChunk_[2 * used_];
-        const vanta::Stereo* const samples = &block[done];
-        const std::size_t grouped = count / 4 * 4;
-        dither::wide::round(reinterpret_cast<const double*>(samples), numbers, grouped, left + done,
-                            right + done, dither::noiseUnit * 0x1p63);
-        for (std::size_t i = grouped; i < count; ++i) {
-            // The state less noiseCentre is the number plus one.
-            left[done + i] = FloatDither::withNoise(samples[i][0], double(numbers[2 * i]) + 1);
-            right[done + i] = FloatDither::withNoise(samples[i][1], double(numbers[2 * i + 1]) + 1);
-        }
+        // Whole groups of four frames in registers, from the first that starts a group in the chunk.
+        const std::size_t head = std::min(count, (4 - used_ % 4) % 4);
+        for (std::size_t i = 0; i < head; ++i)
+            single(done + i, used_ + i);
+        const std::size_t grouped = (count - head) / 4 * 4;
+        // Pointers, not elements: the head may have taken the whole count.
+        dither::wide::round(reinterpret_cast<const double*>(block.data() + done + head),
+                            wideChunk_.data() + 2 * (used_ + head), grouped, left + done + head,
+                            right + done + head, dither::noiseUnit * 0x1p63);
+        for (std::size_t i = head + grouped; i < count; ++i)
+            single(done + i, used_ + i);
         done += count;
         if ((used_ += count) == wideChunkFrames)
             takeWideChunk();

@@ -102,9 +102,9 @@ private:
 
     /// Each frame's left and right state - noiseCentre: the chunk in use, and the next.
     std::array<Chunk, 2> chunks_ = {};
-    /// In wide registers, in their place: each frame's left and right state less 2^31, as signed numbers, and
-    /// the states that start the next chunk's lanes, left and right of each in turn.
-    std::array<std::int32_t, 2 * wideChunkFrames> wideChunk_ = {};
+    /// In wide registers, in their place: each frame's left and right state, in `dither::wide::makeChunk`'s
+    /// order, and the states that start the next chunk's lanes, left and right of each in turn.
+    std::array<std::uint32_t, 2 * wideChunkFrames> wideChunk_ = {};
     std::array<std::uint32_t, 2 * wideLanes> wideLanes_ = {};
     std::size_t current_ = 0;
     std::size_t used_ = 0; ///< Frames of the chunk in use already given out; fewer than all.

@@ -6,16 +6,16 @@
 // The stereo dither's chunks and rounding in AVX registers. Call them only where `vanta::hasWideRegisters()`.
 namespace corvex::dither::wide {
 
-/// Steps sixteen lanes of each channel `laneFrames` times, a multiple of four: lane j's numbers go to frames
-/// j x `laneFrames` onwards of `chunk`, left and right in turn, each as its state less 2^31 seen as signed.
-/// `lanes` holds their states, left and right of lane 0 and then of each next lane, and is left with the
-/// last.
-void makeChunk(std::uint32_t* lanes, std::int32_t* chunk, std::size_t laneFrames);
+/// Steps sixteen lanes of each channel `laneFrames` times, a multiple of four: lane j's states go to frames
+/// j x `laneFrames` onwards of `chunk`, left and right in turn, each four frames in the order 0, 2, 1, 3, as
+/// `round` takes them. `lanes` holds their states, left and right of lane 0 and then of each next lane, and
+/// is left with the last.
+void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, std::size_t laneFrames);
 
-/// `frames`, a multiple of four, of interleaved left and right `samples` with their `chunk` numbers, laid out
-/// alike, to `left` and `right`: the very bits of `FloatDither::next` for each. `unitAtOne` is the noise unit
-/// at a float's exponent field 127, noiseUnit x 2^63.
-void round(const double* samples, const std::int32_t* chunk, std::size_t frames, float* left, float* right,
+/// `frames`, a multiple of four, of interleaved left and right `samples` with their `chunk` states, four
+/// frames of `makeChunk`'s at a time, to `left` and `right`: the very bits of `FloatDither::next` for each.
+/// `unitAtOne` is the noise unit at a float's exponent field 127, noiseUnit x 2^63.
+void round(const double* samples, const std::uint32_t* chunk, std::size_t frames, float* left, float* right,
            double unitAtOne);
 
 } // namespace corvex::dither::wide

@@ -207,6 +207,15 @@ struct Int8 {
     [[gnu::always_inline]] friend Int8 highHalves(Int8 a, Int8 b) {
         return _mm256_permute2x128_si256(a.v, b.v, 0x31);
     }
+    /// In each half, the first two lanes of `a` and `b` in turn, or the last two.
+    [[gnu::always_inline]] friend Int8 interleavedLow(Int8 a, Int8 b) {
+        return _mm256_unpacklo_epi32(a.v, b.v);
+    }
+    [[gnu::always_inline]] friend Int8 interleavedHigh(Int8 a, Int8 b) {
+        return _mm256_unpackhi_epi32(a.v, b.v);
+    }
+    /// The same bits, as four doubles.
+    [[gnu::always_inline]] friend Double4 doubleOfBits(Int8 a) { return _mm256_castsi256_pd(a.v); }
 };
 
 } // namespace vanta::wide
