@@ -24,7 +24,7 @@ namespace quorel::wide {
 /// right, each at least `shortestDelay`. A read point is a whole in the low four of eight bytes, the rest
 /// zero, then its fraction as a double. Returns how many frames it took, the one left over if any being the
 /// caller's. Call only where `vanta::hasWideRegisters()`.
-std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay, double* gains,
-                   void* pointsL, void* pointsR, std::size_t frames);
+std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay, double* equalPowers,
+                   double* gains, void* pointsL, void* pointsR, std::size_t frames);
 
 } // namespace quorel::wide

@@ -91,7 +91,8 @@ void Quorel2::delayAndAttenuate(StereoBlock block) {
     std::size_t first = 0;
     if (wide_)
         first = wide::earsOf(reinterpret_cast<const double*>(&glided[0]), samplesPerLag, Delay::shortestDelay,
-                             reinterpret_cast<double*>(&gains[0]), &pointsL[0], &pointsR[0], moving);
+                             reinterpret_cast<double*>(&equalPower[0]), reinterpret_cast<double*>(&gains[0]),
+                             &pointsL[0], &pointsR[0], moving);
     for (std::size_t i = first; i < moving; ++i)
         equalPower[i] = equalPowerGains(glided[i][0]);
     for (std::size_t i = first; i < moving; ++i)
