@@ -63,9 +63,9 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
 template <class Sample>
 std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frames, std::size_t odd,
                                                                int kind) {
-    std::vector<typename SincDelay<Sample>::ReadPoint> points;
+    std::vector<typename SincDelay<Sample>::ReadPoint> points(frames);
     for (std::size_t i = 0; i < frames; ++i)
-        points.push_back({SincDelay<Sample>::shortestDelay + 1, Sample(0.1 + 0.05 * double(i))});
+        points[i] = {SincDelay<Sample>::shortestDelay + 1, Sample(0.1 + 0.05 * double(i))};
     if (kind == 0)
         points[odd].fraction = 0;
     else if (kind == 1 && odd > 0)
