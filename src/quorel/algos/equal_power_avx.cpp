@@ -8,15 +8,33 @@ namespace quorel::wide {
 
 using vanta::wide::Double4;
 
-std::size_t equalPowerGains(const double* pans, double* gains, std::size_t frames) {
+std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay, double* equalPowers,
+                   double* gains, void* pointsL, void* pointsR, std::size_t frames) {
     const Double4 sides = _mm256_setr_pd(1, -1, 1, -1);
-    std::size_t i = 0;
-    for (; i + 2 <= frames; i += 2) {
-        const Double4 pan = evenLanesTwice(Double4::load(pans + 2 * i));
-        const Double4 angle = (pan + sides) * (std::numbers::pi / 4);
-        vanta::series::cosineOfLanes(angle).store(gains + 2 * i);
+    double* const left = static_cast<double*>(pointsL);
+    double* const right = static_cast<double*>(pointsR);
+    const std::size_t pairs = frames / 2 * 2;
+    // Two loops of shorter chains than one, so that the processor overlaps more frames of each.
+    for (std::size_t i = 0; i < pairs; i += 2) {
+        const Double4 angle =
+            (evenLanesTwice(Double4::load(glides + 2 * i)) + sides) * (std::numbers::pi / 4);
+        const Double4 equalPower = vanta::series::cosineOfLanes(angle);
+        equalPower.store(equalPowers + 2 * i);
+        binauralEarGains(equalPower).store(gains + 2 * i);
     }
-    return i;
+    for (std::size_t i = 0; i < pairs; i += 2) {
+        const Double4 equalPower = Double4::load(equalPowers + 2 * i);
+        // sin^2 - cos^2 of the angle, in the left lanes, and exactly its negative in the right.
+        const Double4 swapped = swappedPairs(equalPower);
+        const Double4 lag = oddLanesTwice(Double4::load(glides + 2 * i)) *
+                            ((swapped - equalPower) * (swapped + equalPower)) * samplesPerLag;
+        const Double4 delay = double(shortestDelay) + max(lag, 0.0);
+        const Double4 whole = ceiling(delay), fraction = whole - delay;
+        const __m256d wholes = _mm256_castsi256_pd(_mm256_cvtepu32_epi64(_mm256_cvttpd_epi32(whole.v)));
+        _mm256_storeu_pd(left + 2 * i, _mm256_unpacklo_pd(wholes, fraction.v));
+        _mm256_storeu_pd(right + 2 * i, _mm256_unpackhi_pd(wholes, fraction.v));
+    }
+    return pairs;
 }
 
 } // namespace quorel::wide

@@ -5,6 +5,8 @@
 #include "vanta/dsp/units.h"
 #include "vanta/math/cpu.h"
 
+#include <cstddef>
+
 namespace quorel {
 namespace {
 
@@ -14,13 +16,6 @@ constexpr double glideSeconds = 0.025;
 constexpr double glideEpsilon = 1e-6;
 constexpr double ringSeconds = 0.008;
 constexpr double interauralSeconds = 0.00065;
-
-/// From 0.77 at the far ear, through 0.92 straight ahead, to 0.97 at the near ear, from the pan's
-/// `equalPowerGains`.
-Stereo earGains(Stereo equalPower) {
-    constexpr double trim = 0.291317207831936 * std::numbers::pi;
-    return (equalPower * 0.21885559696832663 + 0.8452457232830662) * trim;
-}
 
 /// sin(pan pi / 2), which is sin^2 - cos^2 of the angle whose cosine and sine the gains are.
 double sideOf(Stereo equalPower) {
@@ -88,18 +83,21 @@ void Quorel2::delayAndAttenuate(StereoBlock block) {
     glides_.current = current;
 
     Scratch<Stereo> equalPower(block.size()), gains(block.size());
-    static_assert(sizeof(Stereo) == 2 * sizeof(double));
-    std::size_t first = 0;
-    if (wide_)
-        first = wide::equalPowerGains(reinterpret_cast<const double*>(&glided[0]),
-                                      reinterpret_cast<double*>(&equalPower[0]), moving);
-    for (std::size_t i = first; i < moving; ++i)
-        equalPower[i] = equalPowerGains(glided[i][0]);
-    for (std::size_t i = 0; i < moving; ++i)
-        gains[i] = earGains(equalPower[i]);
     Scratch<Delay::ReadPoint> pointsL(block.size()), pointsR(block.size());
     const double samplesPerLag = interauralSeconds * double(sampleRate_);
-    for (std::size_t i = 0; i < moving; ++i) {
+    static_assert(sizeof(Stereo) == 2 * sizeof(double));
+    static_assert(sizeof(Delay::ReadPoint) == 2 * sizeof(double) && offsetof(Delay::ReadPoint, whole) == 0 &&
+                  offsetof(Delay::ReadPoint, fraction) == sizeof(double));
+    std::size_t first = 0;
+    if (wide_)
+        first = wide::earsOf(reinterpret_cast<const double*>(&glided[0]), samplesPerLag, Delay::shortestDelay,
+                             reinterpret_cast<double*>(&equalPower[0]), reinterpret_cast<double*>(&gains[0]),
+                             &pointsL[0], &pointsR[0], moving);
+    for (std::size_t i = first; i < moving; ++i)
+        equalPower[i] = equalPowerGains(glided[i][0]);
+    for (std::size_t i = first; i < moving; ++i)
+        gains[i] = binauralEarGains(equalPower[i]);
+    for (std::size_t i = first; i < moving; ++i) {
         const double leftLag = glided[i][1] * sideOf(equalPower[i]) * samplesPerLag;
         pointsL[i] = readPoint(leftLag);
         pointsR[i] = readPoint(-leftLag);

@@ -112,6 +112,26 @@ std::size_t movingFloats(std::span<const SincDelay<float>::ReadPoint> points, fl
     return frames;
 }
 
+/// The start of `readMoving`'s search in doubles, two frames at a time in the lanes of one register: it
+/// passes over pairs in which no frame has a fraction of zero or equal to a neighbour's, so that each is
+/// alone, and leaves the first other pair and the last frame for the search one at a time to decide.
+std::size_t movingDoubles(std::span<const SincDelay<double>::ReadPoint> points, double previous,
+                          double* fractions) {
+    using vanta::Double2;
+    const auto fractionsAt = [&](std::size_t frame) {
+        return Double2(points[frame].fraction, points[frame + 1].fraction);
+    };
+    std::size_t frames = 0;
+    for (; frames + 2 < points.size(); frames += 2) {
+        const Double2 fraction = fractionsAt(frames), after = fractionsAt(frames + 1);
+        const Double2 before = frames == 0 ? Double2(previous, fraction[0]) : fractionsAt(frames - 1);
+        if (any((fraction == 0.0) | (fraction == before) | (fraction == after)))
+            break;
+        fraction.store(&fractions[frames]);
+    }
+    return frames;
+}
+
 /// The sum of the sinc's terms, before its numerator.
 template <class Sample>
 Sample sumOverDistances(const Sample* oldest, Sample fraction, bool wide) {
@@ -159,6 +179,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     std::size_t frames = 0;
     if constexpr (std::is_same_v<Sample, float>)
         frames = movingFloats(points, lastFraction_, &fractions[0]);
+    else
+        frames = movingDoubles(points, lastFraction_, &fractions[0]);
     for (Sample previous = frames == 0 ? lastFraction_ : fractions[frames - 1]; frames < points.size();
          ++frames) {
         const ReadPoint point = points[frames];

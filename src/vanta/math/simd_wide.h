@@ -130,6 +130,17 @@ struct Double4 {
     }
     [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
 
+    /// As `std::max(b, a)`: b where a > b is false, as it is where either is NaN.
+    [[gnu::always_inline]] friend Double4 max(Double4 a, Double4 b) { return _mm256_max_pd(a.v, b.v); }
+    /// Each lane rounded up to a whole number.
+    [[gnu::always_inline]] friend Double4 ceiling(Double4 a) {
+        return _mm256_round_pd(a.v, _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC);
+    }
+    /// Each odd lane, copied into the even lane below it.
+    [[gnu::always_inline]] friend Double4 oddLanesTwice(Double4 a) { return _mm256_permute_pd(a.v, 0b1111); }
+    /// Each even lane swapped with the odd lane above it.
+    [[gnu::always_inline]] friend Double4 swappedPairs(Double4 a) { return _mm256_permute_pd(a.v, 0b0101); }
+
     /// The lanes added in pairs, then the pairs.
     [[gnu::always_inline]] friend double sum(Double4 a) {
         const __m128d pairs = _mm_add_pd(_mm256_castpd256_pd128(a.v), _mm256_extractf128_pd(a.v, 1));

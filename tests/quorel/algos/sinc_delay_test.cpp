@@ -58,5 +58,64 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
     }
 }
 
+/// Frames that glide, but for one at `odd` that breaks the run: a fraction of zero, one that repeats the
+/// frame's before, or a read point that repeats the frame's after.
+template <class Sample>
+std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frames, std::size_t odd,
+                                                               int kind) {
+    std::vector<typename SincDelay<Sample>::ReadPoint> points(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        points[i] = {SincDelay<Sample>::shortestDelay + 1, Sample(0.1 + 0.05 * double(i))};
+    if (kind == 0)
+        points[odd].fraction = 0;
+    else if (kind == 1 && odd > 0)
+        points[odd] = points[odd - 1];
+    else if (odd + 1 < frames)
+        points[odd + 1] = points[odd];
+    return points;
+}
+
+template <class Sample>
+void expectBlocksReadAsSingleFrames(bool wide, Sample tolerance) {
+    using Delay = SincDelay<Sample>;
+    constexpr std::size_t frames = 13;
+    std::minstd_rand random;
+    // The taps reach back past the block, into history that has something in it.
+    std::vector<Sample> history(Delay::taps), input(frames);
+    for (std::vector<Sample>* samples : {&history, &input})
+        for (Sample& sample : *samples)
+            sample = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+    const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
+    for (std::size_t odd = 0; odd < frames; ++odd) {
+        for (const int kind : {0, 1, 2}) {
+            const auto points = brokenGlide<Sample>(frames, odd, kind);
+            Delay whole, single;
+            for (Delay* delay : {&whole, &single}) {
+                delay->resize(Delay::taps + 64);
+                delay->allowWideRegisters(wide);
+                std::vector<Sample> filled = history;
+                delay->nextBuffer(filled, still);
+            }
+            std::vector<Sample> block = input;
+            whole.nextBuffer(block, points);
+            for (std::size_t i = 0; i < frames; ++i) {
+                Sample sample = input[i];
+                single.nextBuffer({&sample, 1}, {&points[i], 1});
+                EXPECT_NEAR(block[i], sample, tolerance)
+                    << "frame " << i << ", odd " << odd << ", kind " << kind;
+            }
+        }
+    }
+}
+
+// A block's search for frames that move may pass over several at once; a frame of fraction zero that it took
+// for a moving one would divide by zero.
+TEST(SincDelay, ReadsABlockAsItsFramesOneAtATime) {
+    for (const bool wide : {false, vanta::hasWideRegisters()}) {
+        expectBlocksReadAsSingleFrames<double>(wide, 1e-13);
+        expectBlocksReadAsSingleFrames<float>(wide, 1e-5f);
+    }
+}
+
 } // namespace
 } // namespace quorel
