@@ -10,7 +10,7 @@ using vanta::wide::Double4;
 
 std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay, double* equalPowers,
                    double* gains, void* pointsL, void* pointsR, std::size_t frames) {
-    const Double4 sides = _mm256_setr_pd(1, -1, 1, -1);
+    const Double4 sides(1, -1, 1, -1);
     double* const left = static_cast<double*>(pointsL);
     double* const right = static_cast<double*>(pointsR);
     const std::size_t pairs = frames / 2 * 2;
@@ -30,9 +30,9 @@ std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay
                             ((swapped - equalPower) * (swapped + equalPower)) * samplesPerLag;
         const Double4 delay = double(shortestDelay) + max(lag, 0.0);
         const Double4 whole = ceiling(delay), fraction = whole - delay;
-        const __m256d wholes = _mm256_castsi256_pd(_mm256_cvtepu32_epi64(_mm256_cvttpd_epi32(whole.v)));
-        _mm256_storeu_pd(left + 2 * i, _mm256_unpacklo_pd(wholes, fraction.v));
-        _mm256_storeu_pd(right + 2 * i, _mm256_unpackhi_pd(wholes, fraction.v));
+        const Double4 wholes = wholesInLowWords(whole);
+        interleavedLow(wholes, fraction).store(left + 2 * i);
+        interleavedHigh(wholes, fraction).store(right + 2 * i);
     }
     return pairs;
 }

@@ -81,6 +81,7 @@ struct Double4 {
 
     [[gnu::always_inline]] Double4(__m256d lanes) : v(lanes) {}
     [[gnu::always_inline]] Double4(double all) : v(_mm256_set1_pd(all)) {}
+    [[gnu::always_inline]] Double4(double a, double b, double c, double d) : v(_mm256_setr_pd(a, b, c, d)) {}
 
     [[gnu::always_inline]] static Double4 load(const double* source) { return _mm256_loadu_pd(source); }
     [[gnu::always_inline]] void store(double* target) const { _mm256_storeu_pd(target, v); }
@@ -140,6 +141,18 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 oddLanesTwice(Double4 a) { return _mm256_permute_pd(a.v, 0b1111); }
     /// Each even lane swapped with the odd lane above it.
     [[gnu::always_inline]] friend Double4 swappedPairs(Double4 a) { return _mm256_permute_pd(a.v, 0b0101); }
+    /// In each half, the first lane of `a` and of `b`, or the second lanes.
+    [[gnu::always_inline]] friend Double4 interleavedLow(Double4 a, Double4 b) {
+        return _mm256_unpacklo_pd(a.v, b.v);
+    }
+    [[gnu::always_inline]] friend Double4 interleavedHigh(Double4 a, Double4 b) {
+        return _mm256_unpackhi_pd(a.v, b.v);
+    }
+    /// Each lane's whole number, from 0 to 2^31 - 1, as a 32-bit integer in the lane's first four bytes and
+    /// zeros in the others: an `int` and the padding after it.
+    [[gnu::always_inline]] friend Double4 wholesInLowWords(Double4 whole) {
+        return _mm256_castsi256_pd(_mm256_cvtepu32_epi64(_mm256_cvttpd_epi32(whole.v)));
+    }
 
     /// The lanes added in pairs, then the pairs.
     [[gnu::always_inline]] friend double sum(Double4 a) {
