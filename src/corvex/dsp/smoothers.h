@@ -31,26 +31,19 @@ public:
     /// As many values of `next` at once, by the glide's closed form: target + (value - target) (1 - c)^n. Its
     /// terms do not wait on each other as the steps do, and differ from them only in rounding.
     void next(std::span<T> values) {
-        const T distance = value_ - target_, ratio = T(1) - coefficient_;
-        T power = ratio;
-        for (T& value : values) {
-            value = target_ + distance * power;
-            power *= ratio;
-        }
-        if (!values.empty())
-            value_ = values.back();
+        powers(values);
+        next(values, values);
     }
     /// (1 - c)^n for n from 1, as `next(values)` works them out, for `next(values, powers)`.
     void powers(std::span<T> values) const {
-        const T ratio = T(1) - coefficient_;
-        T power = ratio;
+        T power = ratio();
         for (T& value : values) {
             value = power;
-            power *= ratio;
+            power *= ratio();
         }
     }
     /// The same values as `next(values)`, from at least as many `powers` made once: each then waits on none
-    /// of the others.
+    /// of the others. `powers` may be `values` itself.
     void next(std::span<T> values, std::span<const T> powers) {
         const T distance = value_ - target_;
         for (std::size_t i = 0; i < values.size(); ++i)
