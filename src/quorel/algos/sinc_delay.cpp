@@ -125,7 +125,7 @@ std::size_t movingDoubles(std::span<const SincDelay<double>::ReadPoint> points, 
     for (; frames + 2 < points.size(); frames += 2) {
         const Double2 fraction = fractionsAt(frames), after = fractionsAt(frames + 1);
         const Double2 before = frames == 0 ? Double2(previous, fraction[0]) : fractionsAt(frames - 1);
-        if (any((fraction == 0.0) | (fraction == before) | (fraction == after)))
+        if (any(lanesEqual(fraction, 0.0) | lanesEqual(fraction, before) | lanesEqual(fraction, after)))
             break;
         fraction.store(&fractions[frames]);
     }

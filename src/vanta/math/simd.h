@@ -95,7 +95,8 @@ struct Double2 {
 
     friend Double2 operator>(Double2 a, Double2 b) { return _mm_cmpgt_pd(a.v, b.v); }
     friend Double2 operator!=(Double2 a, Double2 b) { return _mm_cmpneq_pd(a.v, b.v); }
-    friend Double2 operator==(Double2 a, Double2 b) { return _mm_cmpeq_pd(a.v, b.v); }
+    /// Not `==`, as for `Float4`.
+    friend Double2 lanesEqual(Double2 a, Double2 b) { return _mm_cmpeq_pd(a.v, b.v); }
     friend Double2 operator|(Double2 a, Double2 b) { return _mm_or_pd(a.v, b.v); }
     friend bool any(Double2 mask) { return _mm_movemask_pd(mask.v) != 0; }
     friend Double2 select(Double2 mask, Double2 yes, Double2 no) {
