@@ -39,6 +39,8 @@ struct Taps {
 
     alignas(16) std::array<Sample, count> offsets = {}; ///< n
     alignas(16) std::array<Sample, count> weights = {}; ///< (-1)^n window[n]
+    std::array<wide::TapPair<Sample>, count / 2 - 1> pairs = {};
+    int pairCount = 0; ///< of the taps next to the centre with a weight; those further out have none
 
     constexpr explicit Taps(const CosineTerms& terms) {
         for (int i = 0; i < count; ++i) {
@@ -51,6 +53,24 @@ struct Taps {
                 terms[0] + terms[1] * c + terms[2] * (2 * c * c - 1) + terms[3] * c * (4 * c * c - 3);
             weights[i] = Sample(n % 2 == 0 ? window : -window);
         }
+        for (int n = 1; n < count / 2 && weights[count / 2 + n] != 0; ++n) {
+            const double weight = weights[count / 2 + n];
+            pairCount = n;
+            for (int lane = 0; lane < wide::framesAtOnce<Sample>; ++lane) {
+                pairs[n - 1].inverseWeight[lane] = Sample(1 / weight);
+                pairs[n - 1].squareOverWeight[lane] = Sample(n * n / weight);
+            }
+        }
+    }
+
+    /// Whether the taps at offsets n and -n have the same weight, as the sums over pairs take them, and the
+    /// taps past the pairs, the oldest among them, none.
+    constexpr bool even() const {
+        for (int n = 1; n < count / 2; ++n)
+            if (weights[count / 2 + n] != weights[count / 2 - n] ||
+                (n > pairCount && weights[count / 2 + n] != 0))
+                return false;
+        return weights[0] == 0;
     }
 
     Lanes<Sample> weightsAt(int i) const { return Lanes<Sample>::load(&weights[i]); }
@@ -61,6 +81,8 @@ struct Taps {
 
 template <class Sample>
 constexpr Taps<Sample> tapTable(std::is_same_v<Sample, float> ? blackman : blackmanNuttall);
+
+static_assert(tapTable<float>.even() && tapTable<double>.even());
 
 /// sin(pi f) / pi. Next to f = 1 the rounding of the angle to single precision changes the gain measurably.
 float sincNumerator(float fraction) {
@@ -206,19 +228,14 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
             ++i;
             continue;
         }
-        if constexpr (std::is_same_v<Sample, float>) {
-            if (numeratorsWithSums) {
-                wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count,
-                                &output[i]);
-                i += group;
-                continue;
-            }
-        }
-        if (wide_)
-            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
-        else
+        if (!wide_)
             sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
                                                    t.offsets.data(), t.count, &output[i]);
+        else if constexpr (std::is_same_v<Sample, float>)
+            wide::sincReads(oldest(i) + taps / 2, &fractions[i], t.weights[taps / 2], t.pairs.data(),
+                            t.pairCount, &output[i]);
+        else
+            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
         i += group;
     }
     lastFraction_ = fractions[frames - 1];

@@ -33,6 +33,59 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
+// The window is even about the centre tap, so the taps at offsets n and -n, samples u and v, share their
+// weight w, and their two terms are one quotient:
+//
+//     w u / (f - n) + w v / (f + n)  =  (f (u + v) + n (u - v)) / ((f^2 - n^2) / w)
+//
+// whose numerator and denominator are one fused step each, the latter from 1 / w and n^2 / w; then two pairs
+// go over one denominator. f^2 - n^2 is well conditioned but for n = 1, where it is (f - 1)(f + 1).
+template <class V, class Sample>
+[[gnu::always_inline]] inline V sumsOverPairs(const Sample* centre, V fraction, Sample centreWeight,
+                                              const TapPair<Sample>* pairs, int pairCount) {
+    struct Quotient {
+        V numerator, denominator;
+    };
+    const V square = fraction * fraction;
+    const auto pair = [&](int n, V offset, V denominator) {
+        const V later = V::load(centre + n), earlier = V::load(centre - n);
+        return Quotient{mulAdd(fraction, later + earlier, offset * (later - earlier)), denominator};
+    };
+    const auto apart = [&](int n, V offset) {
+        const TapPair<Sample>& p = pairs[n - 1];
+        return pair(n, offset, mulSubtract(square, V::load(p.inverseWeight), V::load(p.squareOverWeight)));
+    };
+    const auto sharing = [](Quotient a, Quotient b) {
+        return mulAdd(a.numerator, b.denominator, b.numerator * a.denominator) /
+               (a.denominator * b.denominator);
+    };
+    // The offsets of a group's two pairs, whole numbers and so exact.
+    V first = Sample(1), second = Sample(2);
+    const auto next = [&] {
+        first += Sample(2);
+        second += Sample(2);
+    };
+    const V nearest = (fraction - Sample(1)) * V::load(pairs[0].inverseWeight) * (fraction + Sample(1));
+    V even = sharing(pair(1, first, nearest), apart(2, second)), odd = Sample(0);
+    int n = 3;
+    for (; n + 3 <= pairCount; n += 4) {
+        next();
+        odd += sharing(apart(n, first), apart(n + 1, second));
+        next();
+        even += sharing(apart(n + 2, first), apart(n + 3, second));
+    }
+    for (; n + 1 <= pairCount; n += 2) {
+        next();
+        odd += sharing(apart(n, first), apart(n + 1, second));
+    }
+    if (n <= pairCount) {
+        next();
+        const Quotient last = apart(n, first);
+        even += last.numerator / last.denominator;
+    }
+    return mulAdd(V(centreWeight), V::load(centre) / fraction, even + odd);
+}
+
 // Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
 // than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
 // rise by one from tap to tap, so a pair's second distance is its first, d, less one: its numerator
@@ -65,11 +118,6 @@ void sincSums(const double* oldest, const double* fractions, const double* weigh
     (fours + (firstPairs + secondPairs)).store(sums);
 }
 
-void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
-              int taps, float* sums) {
-    sinc::sumsOverDistances<Float8>(oldest, fractions, weights, offsets, taps, sums);
-}
-
 std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames) {
     std::size_t i = 0;
     for (; i + 4 <= frames; i += 4) {
@@ -78,11 +126,12 @@ std::size_t applyNumerators(const double* fractions, double* samples, std::size_
     return i;
 }
 
-void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
-               int taps, float* reads) {
+void sincReads(const float* centre, const float* fractions, float centreWeight, const TapPair<float>* pairs,
+               int pairCount, float* reads) {
     // The numerators first, so that their chains run while the sums are summed.
-    const Float8 numerator = numerators(Float8::load(fractions));
-    (sinc::sumsInLanes<Float8>(oldest, fractions, weights, offsets, taps) * numerator).store(reads);
+    const Float8 fraction = Float8::load(fractions);
+    const Float8 numerator = numerators(fraction);
+    (sumsOverPairs<Float8>(centre, fraction, centreWeight, pairs, pairCount) * numerator).store(reads);
 }
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {
