@@ -39,8 +39,6 @@ struct Taps {
 
     alignas(16) std::array<Sample, count> offsets = {}; ///< n
     alignas(16) std::array<Sample, count> weights = {}; ///< (-1)^n window[n]
-    std::array<wide::TapPair<Sample>, count / 2 - 1> pairs = {};
-    int pairCount = 0; ///< of the taps next to the centre with a weight; those further out have none
 
     constexpr explicit Taps(const CosineTerms& terms) {
         for (int i = 0; i < count; ++i) {
@@ -53,24 +51,6 @@ struct Taps {
                 terms[0] + terms[1] * c + terms[2] * (2 * c * c - 1) + terms[3] * c * (4 * c * c - 3);
             weights[i] = Sample(n % 2 == 0 ? window : -window);
         }
-        for (int n = 1; n < count / 2 && weights[count / 2 + n] != 0; ++n) {
-            const double weight = weights[count / 2 + n];
-            pairCount = n;
-            for (int lane = 0; lane < wide::framesAtOnce<Sample>; ++lane) {
-                pairs[n - 1].inverseWeight[lane] = Sample(1 / weight);
-                pairs[n - 1].squareOverWeight[lane] = Sample(n * n / weight);
-            }
-        }
-    }
-
-    /// Whether the taps at offsets n and -n have the same weight, as the sums over pairs take them, and the
-    /// taps past the pairs, the oldest among them, none.
-    constexpr bool even() const {
-        for (int n = 1; n < count / 2; ++n)
-            if (weights[count / 2 + n] != weights[count / 2 - n] ||
-                (n > pairCount && weights[count / 2 + n] != 0))
-                return false;
-        return weights[0] == 0;
     }
 
     Lanes<Sample> weightsAt(int i) const { return Lanes<Sample>::load(&weights[i]); }
@@ -82,7 +62,36 @@ struct Taps {
 template <class Sample>
 constexpr Taps<Sample> tapTable(std::is_same_v<Sample, float> ? blackman : blackmanNuttall);
 
-static_assert(tapTable<float>.even() && tapTable<double>.even());
+/// The float taps beside the centre, the one at offset n with the one at -n, as the AVX sums take them: 30
+/// pairs, for the window's ends, at offsets 31, -31 and -32, have no weight.
+struct TapPairs {
+    static constexpr int count = Taps<float>::count / 2 - 2;
+
+    std::array<wide::TapPair<float>, count> pairs = {};
+
+    constexpr explicit TapPairs(const Taps<float>& taps) {
+        for (int n = 1; n <= count; ++n) {
+            const double weight = taps.weights[Taps<float>::count / 2 + n];
+            for (int lane = 0; lane < wide::framesAtOnce<float>; ++lane) {
+                pairs[n - 1].inverseWeight[lane] = float(1 / weight);
+                pairs[n - 1].squareOverWeight[lane] = float(n * n / weight);
+            }
+        }
+    }
+
+    /// Whether the taps at offsets n and -n have the same weight, other than zero but past the pairs.
+    static constexpr bool even(const Taps<float>& taps) {
+        constexpr int centre = Taps<float>::count / 2;
+        for (int n = 1; n < centre; ++n)
+            if (taps.weights[centre + n] != taps.weights[centre - n] ||
+                (taps.weights[centre + n] == 0) != (n > count))
+                return false;
+        return taps.weights[0] == 0;
+    }
+};
+
+static_assert(TapPairs::even(tapTable<float>));
+constexpr TapPairs tapPairs(tapTable<float>);
 
 /// sin(pi f) / pi. Next to f = 1 the rounding of the angle to single precision changes the gain measurably.
 float sincNumerator(float fraction) {
@@ -232,8 +241,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
             sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
                                                    t.offsets.data(), t.count, &output[i]);
         else if constexpr (std::is_same_v<Sample, float>)
-            wide::sincReads(oldest(i) + taps / 2, &fractions[i], t.weights[taps / 2], t.pairs.data(),
-                            t.pairCount, &output[i]);
+            wide::sincReads(oldest(i) + taps / 2, &fractions[i], t.weights[taps / 2], tapPairs.pairs.data(),
+                            TapPairs::count, &output[i]);
         else
             wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
         i += group;
