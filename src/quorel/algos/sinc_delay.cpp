@@ -62,36 +62,18 @@ struct Taps {
 template <class Sample>
 constexpr Taps<Sample> tapTable(std::is_same_v<Sample, float> ? blackman : blackmanNuttall);
 
-/// The float taps beside the centre, the one at offset n with the one at -n, as the AVX sums take them: 30
-/// pairs, for the window's ends, at offsets 31, -31 and -32, have no weight.
-struct TapPairs {
-    static constexpr int count = Taps<float>::count / 2 - 2;
+/// Whether the taps at offsets n and -n have the same weight, as the wide sums take them, and the oldest tap,
+/// which has no such partner, none.
+template <class Sample>
+constexpr bool even(const Taps<Sample>& taps) {
+    constexpr int centre = Taps<Sample>::count / 2;
+    for (int n = 1; n < centre; ++n)
+        if (taps.weights[centre + n] != taps.weights[centre - n])
+            return false;
+    return taps.weights[0] == 0;
+}
 
-    std::array<wide::TapPair<float>, count> pairs = {};
-
-    constexpr explicit TapPairs(const Taps<float>& taps) {
-        for (int n = 1; n <= count; ++n) {
-            const double weight = taps.weights[Taps<float>::count / 2 + n];
-            for (int lane = 0; lane < wide::framesAtOnce<float>; ++lane) {
-                pairs[n - 1].inverseWeight[lane] = float(1 / weight);
-                pairs[n - 1].squareOverWeight[lane] = float(n * n / weight);
-            }
-        }
-    }
-
-    /// Whether the taps at offsets n and -n have the same weight, other than zero but past the pairs.
-    static constexpr bool even(const Taps<float>& taps) {
-        constexpr int centre = Taps<float>::count / 2;
-        for (int n = 1; n < centre; ++n)
-            if (taps.weights[centre + n] != taps.weights[centre - n] ||
-                (taps.weights[centre + n] == 0) != (n > count))
-                return false;
-        return taps.weights[0] == 0;
-    }
-};
-
-static_assert(TapPairs::even(tapTable<float>));
-constexpr TapPairs tapPairs(tapTable<float>);
+static_assert(even(tapTable<float>) && even(tapTable<double>));
 
 /// sin(pi f) / pi. Next to f = 1 the rounding of the angle to single precision changes the gain measurably.
 float sincNumerator(float fraction) {
@@ -225,8 +207,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
     // register, one frame to a lane.
     const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
-    // In floats, AVX registers take the numerators along with the sums.
-    const bool numeratorsWithSums = std::is_same_v<Sample, float> && wide_;
+    // AVX registers take the numerators along with the sums.
+    const bool numeratorsWithSums = wide_;
     for (std::size_t i = 0; i < frames;) {
         const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
         const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
@@ -237,23 +219,17 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
             ++i;
             continue;
         }
-        if (!wide_)
+        if (wide_)
+            wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.count, &output[i]);
+        else
             sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
                                                    t.offsets.data(), t.count, &output[i]);
-        else if constexpr (std::is_same_v<Sample, float>)
-            wide::sincReads(oldest(i) + taps / 2, &fractions[i], t.weights[taps / 2], tapPairs.pairs.data(),
-                            TapPairs::count, &output[i]);
-        else
-            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
         i += group;
     }
     lastFraction_ = fractions[frames - 1];
     if (numeratorsWithSums)
         return frames;
     std::size_t i = 0;
-    if constexpr (std::is_same_v<Sample, double>)
-        if (wide_)
-            i = wide::applyNumerators(&fractions[0], output.data(), frames);
     for (; i + 1 < frames; i += 2) {
         const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
         output[i] *= Sample(numerators[0]);

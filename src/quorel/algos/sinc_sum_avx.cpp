@@ -33,105 +33,62 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
-// The window is even about the centre tap, so the taps at offsets n and -n, samples u and v, share their
-// weight w, and their two terms are one quotient:
+// The window is even about the centre tap, so the taps at offsets n and n + 1 share their weights with those
+// at -n and -n - 1, and the four take two loads of weights. On either side, the two taps' terms are one
+// quotient: with a and b their samples times their weights, d = f - n and e = f + n,
 //
-//     w u / (f - n) + w v / (f + n)  =  (f (u + v) + n (u - v)) / ((f^2 - n^2) / w)
+//     a / d + b / (d - 1)  =  (d (a + b) - a) / (d d - d)
+//     a / e + b / (e + 1)  =  (e (a + b) + a) / (e e + e)
 //
-// whose numerator and denominator are one fused step each, the latter from 1 / w and n^2 / w; then two pairs
-// go over one denominator. f^2 - n^2 is well conditioned but for n = 1, where it is (f - 1)(f + 1).
+// whose numerators and denominators are a fused step each. d and e go on by two from four taps to the next;
+// they start at f - 1 and f + 1, so that the distances next to the centre are each rounded once.
 template <class V, class Sample>
-[[gnu::always_inline]] inline V sumsOverPairs(const Sample* centre, V fraction, Sample centreWeight,
-                                              const TapPair<Sample>* pairs, int pairCount) {
-    struct Quotient {
-        V numerator, denominator;
-    };
-    const V square = fraction * fraction;
-    const auto pair = [&](int n, V offset, V denominator) {
-        const V later = V::load(centre + n), earlier = V::load(centre - n);
-        return Quotient{mulAdd(fraction, later + earlier, offset * (later - earlier)), denominator};
-    };
-    const auto apart = [&](int n, V offset) {
-        const TapPair<Sample>& p = pairs[n - 1];
-        return pair(n, offset, mulSubtract(square, V::load(p.inverseWeight), V::load(p.squareOverWeight)));
-    };
-    const auto sharing = [](Quotient a, Quotient b) {
-        return mulAdd(a.numerator, b.denominator, b.numerator * a.denominator) /
-               (a.denominator * b.denominator);
-    };
-    // The offsets of a group's two pairs, whole numbers and so exact.
-    V first = Sample(1), second = Sample(2);
-    const auto next = [&] {
-        first += Sample(2);
-        second += Sample(2);
-    };
-    const V nearest = (fraction - Sample(1)) * V::load(pairs[0].inverseWeight) * (fraction + Sample(1));
-    V even = sharing(pair(1, first, nearest), apart(2, second)), odd = Sample(0);
-    int n = 3;
-    for (; n + 3 <= pairCount; n += 4) {
-        next();
-        odd += sharing(apart(n, first), apart(n + 1, second));
-        next();
-        even += sharing(apart(n + 2, first), apart(n + 3, second));
+[[gnu::always_inline]] inline V sumsOverFours(const Sample* oldest, V fraction, const Sample* weights,
+                                              int taps) {
+    // In doubles, the two sides of four taps share a denominator, for the divider would hold up the rest; in
+    // floats it is quicker, and the products that sharing costs are not worth it.
+    constexpr bool shared = sizeof(Sample) == sizeof(double);
+    const int half = taps / 2;
+    const Sample* const centre = oldest + half;
+    const Sample* const weight = weights + half;
+    V later = Sample(0), earlier = Sample(0);
+    V d = fraction - Sample(1), e = fraction + Sample(1);
+    int n = 1;
+    for (; n + 1 < half; n += 2) {
+        const V first = weight[n], second = weight[n + 1];
+        const V a = first * V::load(centre + n), b = first * V::load(centre - n);
+        const V laterBoth = mulAdd(second, V::load(centre + n + 1), a);
+        const V earlierBoth = mulAdd(second, V::load(centre - n - 1), b);
+        const V laterNumerator = mulSubtract(d, laterBoth, a), laterDenominator = mulSubtract(d, d, d);
+        const V earlierNumerator = mulAdd(e, earlierBoth, b), earlierDenominator = mulAdd(e, e, e);
+        if constexpr (shared) {
+            later += mulAdd(laterNumerator, earlierDenominator, earlierNumerator * laterDenominator) /
+                     (laterDenominator * earlierDenominator);
+        } else {
+            later += laterNumerator / laterDenominator;
+            earlier += earlierNumerator / earlierDenominator;
+        }
+        d = d - Sample(2);
+        e = e + Sample(2);
     }
-    for (; n + 1 <= pairCount; n += 2) {
-        next();
-        odd += sharing(apart(n, first), apart(n + 1, second));
-    }
-    if (n <= pairCount) {
-        next();
-        const Quotient last = apart(n, first);
-        even += last.numerator / last.denominator;
-    }
-    return mulAdd(V(centreWeight), V::load(centre) / fraction, even + odd);
+    // The outermost pair, at offsets n and -n, if the window gives it a weight; the oldest tap has none.
+    if (weight[n] != 0)
+        earlier += V(weight[n]) * V::load(centre + n) / d + V(weight[n]) * V::load(centre - n) / e;
+    return (later + earlier) + V(weight[0]) * V::load(centre) / fraction;
 }
 
-// Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
-// than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
-// rise by one from tap to tap, so a pair's second distance is its first, d, less one: its numerator
-// aA (d - 1) + aB d is d (aA + aB) - aA, and its denominator d d - d, each one fused step. One offset in
-// eight gives the other distances by subtracting small whole numbers; the group that holds the offset 0
-// starts at it, so that the distances next to the sinc's centre come as exactly as the fraction minus their
-// own offsets would.
-void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
-              int taps, double* sums) {
-    struct Quotient {
-        Double4 numerator, denominator;
-    };
+void sincReads(const double* oldest, const double* fractions, const double* weights, int taps,
+               double* reads) {
     const Double4 fraction = Double4::load(fractions);
-    const auto pair = [&](int i, Double4 distance) {
-        const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
-        const Double4 both = mulAdd(Double4(weights[i + 1]), Double4::load(oldest + i + 1), a);
-        return Quotient{mulSubtract(distance, both, a), mulSubtract(distance, distance, distance)};
-    };
-    Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
-    for (int i = 0; i < taps; i += 8) {
-        const Double4 d0 = fraction - Double4(offsets[i]);
-        const Double4 d2 = d0 - 2, d4 = d0 - 4, d6 = d2 - 4;
-        const Quotient low = pair(i, d0), high = pair(i + 2, d2);
-        fours += mulAdd(low.numerator, high.denominator, high.numerator * low.denominator) /
-                 (low.denominator * high.denominator);
-        const Quotient first = pair(i + 4, d4), second = pair(i + 6, d6);
-        firstPairs += first.numerator / first.denominator;
-        secondPairs += second.numerator / second.denominator;
-    }
-    (fours + (firstPairs + secondPairs)).store(sums);
+    const Double4 numerator = sinc::numerators(fraction);
+    (sumsOverFours(oldest, fraction, weights, taps) * numerator).store(reads);
 }
 
-std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames) {
-    std::size_t i = 0;
-    for (; i + 4 <= frames; i += 4) {
-        (Double4::load(samples + i) * sinc::numerators(Double4::load(fractions + i))).store(samples + i);
-    }
-    return i;
-}
-
-void sincReads(const float* centre, const float* fractions, float centreWeight, const TapPair<float>* pairs,
-               int pairCount, float* reads) {
+void sincReads(const float* oldest, const float* fractions, const float* weights, int taps, float* reads) {
     // The numerators first, so that their chains run while the sums are summed.
     const Float8 fraction = Float8::load(fractions);
     const Float8 numerator = numerators(fraction);
-    (sumsOverPairs<Float8>(centre, fraction, centreWeight, pairs, pairCount) * numerator).store(reads);
+    (sumsOverFours(oldest, fraction, weights, taps) * numerator).store(reads);
 }
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {

@@ -186,10 +186,6 @@ struct Float8 {
     [[gnu::always_inline]] friend Float8 mulSubtract(Float8 a, Float8 b, Float8 c) {
         return _mm256_fmsub_ps(a.v, b.v, c.v);
     }
-    /// c - a x b, rounded once.
-    [[gnu::always_inline]] friend Float8 negatedMulAdd(Float8 a, Float8 b, Float8 c) {
-        return _mm256_fnmadd_ps(a.v, b.v, c.v);
-    }
 
     [[gnu::always_inline]] friend Float8 abs(Float8 a) {
         return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a.v);
