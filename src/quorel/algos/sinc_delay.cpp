@@ -62,6 +62,19 @@ struct Taps {
 template <class Sample>
 constexpr Taps<Sample> tapTable(std::is_same_v<Sample, float> ? blackman : blackmanNuttall);
 
+/// Whether the taps at offsets n and -n have the same weight, as the wide sums take them, and the oldest tap,
+/// which has no such partner, none.
+template <class Sample>
+constexpr bool even(const Taps<Sample>& taps) {
+    constexpr int centre = Taps<Sample>::count / 2;
+    for (int n = 1; n < centre; ++n)
+        if (taps.weights[centre + n] != taps.weights[centre - n])
+            return false;
+    return taps.weights[0] == 0;
+}
+
+static_assert(even(tapTable<float>) && even(tapTable<double>));
+
 /// sin(pi f) / pi. Next to f = 1 the rounding of the angle to single precision changes the gain measurably.
 float sincNumerator(float fraction) {
     const double angle = std::numbers::pi_v<float> * fraction;
@@ -194,8 +207,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
     // register, one frame to a lane.
     const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
-    // In floats, AVX registers take the numerators along with the sums.
-    const bool numeratorsWithSums = std::is_same_v<Sample, float> && wide_;
+    // AVX registers take the numerators along with the sums.
+    const bool numeratorsWithSums = wide_;
     for (std::size_t i = 0; i < frames;) {
         const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
         const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
@@ -206,16 +219,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
             ++i;
             continue;
         }
-        if constexpr (std::is_same_v<Sample, float>) {
-            if (numeratorsWithSums) {
-                wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count,
-                                &output[i]);
-                i += group;
-                continue;
-            }
-        }
         if (wide_)
-            wide::sincSums(oldest(i), &fractions[i], t.weights.data(), t.offsets.data(), t.count, &output[i]);
+            wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.count, &output[i]);
         else
             sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
                                                    t.offsets.data(), t.count, &output[i]);
@@ -225,9 +230,6 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     if (numeratorsWithSums)
         return frames;
     std::size_t i = 0;
-    if constexpr (std::is_same_v<Sample, double>)
-        if (wide_)
-            i = wide::applyNumerators(&fractions[0], output.data(), frames);
     for (; i + 1 < frames; i += 2) {
         const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
         output[i] *= Sample(numerators[0]);

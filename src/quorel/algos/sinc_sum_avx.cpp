@@ -33,56 +33,62 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     return sinc::sumOverDistances<Float8>(oldest, fraction, weights, offsets, taps);
 }
 
-// Of each eight taps, the first four share one denominator and the other four go in pairs: fewer divisions
-// than pairs alone, which the divider would otherwise be waiting on, for a few more products. The offsets
-// rise by one from tap to tap, so a pair's second distance is its first, d, less one: its numerator
-// aA (d - 1) + aB d is d (aA + aB) - aA, and its denominator d d - d, each one fused step. One offset in
-// eight gives the other distances by subtracting small whole numbers; the group that holds the offset 0
-// starts at it, so that the distances next to the sinc's centre come as exactly as the fraction minus their
-// own offsets would.
-void sincSums(const double* oldest, const double* fractions, const double* weights, const double* offsets,
-              int taps, double* sums) {
-    struct Quotient {
-        Double4 numerator, denominator;
-    };
+// The window is even about the centre tap, so the taps at offsets n and n + 1 share their weights with those
+// at -n and -n - 1, and the four take two loads of weights. On either side, the two taps' terms are one
+// quotient: with a and b their samples times their weights, d = f - n and e = f + n,
+//
+//     a / d + b / (d - 1)  =  (d (a + b) - a) / (d d - d)
+//     a / e + b / (e + 1)  =  (e (a + b) + a) / (e e + e)
+//
+// whose numerators and denominators are a fused step each. d and e go on by two from four taps to the next;
+// they start at f - 1 and f + 1, so that the distances next to the centre are each rounded once.
+template <class V, class Sample>
+[[gnu::always_inline]] inline V sumsOverFours(const Sample* oldest, V fraction, const Sample* weights,
+                                              int taps) {
+    // In doubles, the two sides of four taps share a denominator, for the divider would hold up the rest; in
+    // floats it is quicker, and the products that sharing costs are not worth it.
+    constexpr bool shared = sizeof(Sample) == sizeof(double);
+    const int half = taps / 2;
+    const Sample* const centre = oldest + half;
+    const Sample* const weight = weights + half;
+    V later = Sample(0), earlier = Sample(0);
+    V d = fraction - Sample(1), e = fraction + Sample(1);
+    int n = 1;
+    for (; n + 1 < half; n += 2) {
+        const V first = weight[n], second = weight[n + 1];
+        const V a = first * V::load(centre + n), b = first * V::load(centre - n);
+        const V laterBoth = mulAdd(second, V::load(centre + n + 1), a);
+        const V earlierBoth = mulAdd(second, V::load(centre - n - 1), b);
+        const V laterNumerator = mulSubtract(d, laterBoth, a), laterDenominator = mulSubtract(d, d, d);
+        const V earlierNumerator = mulAdd(e, earlierBoth, b), earlierDenominator = mulAdd(e, e, e);
+        if constexpr (shared) {
+            later += mulAdd(laterNumerator, earlierDenominator, earlierNumerator * laterDenominator) /
+                     (laterDenominator * earlierDenominator);
+        } else {
+            later += laterNumerator / laterDenominator;
+            earlier += earlierNumerator / earlierDenominator;
+        }
+        d = d - Sample(2);
+        e = e + Sample(2);
+    }
+    // The outermost pair, at offsets n and -n, if the window gives it a weight; the oldest tap has none.
+    if (weight[n] != 0)
+        earlier += V(weight[n]) * V::load(centre + n) / d + V(weight[n]) * V::load(centre - n) / e;
+    return (later + earlier) + V(weight[0]) * V::load(centre) / fraction;
+}
+
+void sincReads(const double* oldest, const double* fractions, const double* weights, int taps,
+               double* reads) {
     const Double4 fraction = Double4::load(fractions);
-    const auto pair = [&](int i, Double4 distance) {
-        const Double4 a = Double4(weights[i]) * Double4::load(oldest + i);
-        const Double4 both = mulAdd(Double4(weights[i + 1]), Double4::load(oldest + i + 1), a);
-        return Quotient{mulSubtract(distance, both, a), mulSubtract(distance, distance, distance)};
-    };
-    Double4 fours = 0.0, firstPairs = 0.0, secondPairs = 0.0;
-    for (int i = 0; i < taps; i += 8) {
-        const Double4 d0 = fraction - Double4(offsets[i]);
-        const Double4 d2 = d0 - 2, d4 = d0 - 4, d6 = d2 - 4;
-        const Quotient low = pair(i, d0), high = pair(i + 2, d2);
-        fours += mulAdd(low.numerator, high.denominator, high.numerator * low.denominator) /
-                 (low.denominator * high.denominator);
-        const Quotient first = pair(i + 4, d4), second = pair(i + 6, d6);
-        firstPairs += first.numerator / first.denominator;
-        secondPairs += second.numerator / second.denominator;
-    }
-    (fours + (firstPairs + secondPairs)).store(sums);
+    const Double4 numerator = sinc::numerators(fraction);
+    (sumsOverFours(oldest, fraction, weights, taps) * numerator).store(reads);
 }
 
-void sincSums(const float* oldest, const float* fractions, const float* weights, const float* offsets,
-              int taps, float* sums) {
-    sinc::sumsOverDistances<Float8>(oldest, fractions, weights, offsets, taps, sums);
-}
-
-std::size_t applyNumerators(const double* fractions, double* samples, std::size_t frames) {
-    std::size_t i = 0;
-    for (; i + 4 <= frames; i += 4) {
-        (Double4::load(samples + i) * sinc::numerators(Double4::load(fractions + i))).store(samples + i);
-    }
-    return i;
-}
-
-void sincReads(const float* oldest, const float* fractions, const float* weights, const float* offsets,
-               int taps, float* reads) {
+void sincReads(const float* oldest, const float* fractions, const float* weights, int taps, float* reads) {
     // The numerators first, so that their chains run while the sums are summed.
-    const Float8 numerator = numerators(Float8::load(fractions));
-    (sinc::sumsInLanes<Float8>(oldest, fractions, weights, offsets, taps) * numerator).store(reads);
+    const Float8 fraction = Float8::load(fractions);
+    const Float8 numerator = numerators(fraction);
+    (sumsOverFours(oldest, fraction, weights, taps) * numerator).store(reads);
 }
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames) {

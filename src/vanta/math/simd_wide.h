@@ -182,6 +182,10 @@ struct Float8 {
     [[gnu::always_inline]] friend Float8 mulAdd(Float8 a, Float8 b, Float8 c) {
         return _mm256_fmadd_ps(a.v, b.v, c.v);
     }
+    /// a x b - c, rounded once.
+    [[gnu::always_inline]] friend Float8 mulSubtract(Float8 a, Float8 b, Float8 c) {
+        return _mm256_fmsub_ps(a.v, b.v, c.v);
+    }
 
     [[gnu::always_inline]] friend Float8 abs(Float8 a) {
         return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), a.v);

@@ -58,6 +58,48 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
     }
 }
 
+/// The largest difference between the narrow and the wide reads of one block that glides by `step` from
+/// `start`, over history and input of random samples.
+template <class Sample>
+double largestDifference(Sample start, Sample step) {
+    using Delay = SincDelay<Sample>;
+    constexpr std::size_t frames = 32;
+    std::minstd_rand random;
+    std::vector<Sample> history(Delay::taps), input(frames);
+    for (std::vector<Sample>* samples : {&history, &input})
+        for (Sample& sample : *samples)
+            sample = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+    std::vector<typename Delay::ReadPoint> points(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        points[i] = {Delay::shortestDelay + 2, start + Sample(i) * step};
+    const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
+    std::vector<Sample> reads[2];
+    for (const bool wide : {false, true}) {
+        Delay delay;
+        delay.resize(Delay::taps + 64);
+        delay.allowWideRegisters(wide);
+        std::vector<Sample> filled = history;
+        delay.nextBuffer(filled, still);
+        reads[wide] = input;
+        delay.nextBuffer(reads[wide], points);
+    }
+    double largest = 0;
+    for (std::size_t i = 0; i < frames; ++i)
+        largest = std::max(largest, std::abs(double(reads[0][i]) - double(reads[1][i])));
+    return largest;
+}
+
+// Next to a fraction of 0 or 1, the distance to the nearest tap is nearly zero, and a sum that rounded it
+// before dividing by it would lose the sample there.
+TEST(SincDelay, ReadsAlikeInNarrowAndWideRegistersNextToAWholeDelay) {
+    if (!vanta::hasWideRegisters())
+        GTEST_SKIP() << "this processor has no AVX";
+    EXPECT_LT(largestDifference(1e-12, 1e-13), 1e-13);
+    EXPECT_LT(largestDifference(1 - 1e-12, 1e-14), 1e-13);
+    EXPECT_LT(largestDifference(0x1p-30f, 0x1p-30f), 1e-5);
+    EXPECT_LT(largestDifference(1 - 0x1p-19f, 0x1p-24f), 1e-5);
+}
+
 /// Frames that glide, but for one at `odd` that breaks the run: a fraction of zero, one that repeats the
 /// frame's before, or a read point that repeats the frame's after.
 template <class Sample>
