@@ -63,8 +63,7 @@ void EQ4::initialize(float sampleRate) {
     lowMid_ = {150, 0.212175, sampleRate};
     highMid_ = {1500, 0.25, sampleRate};
     designedFor_.reset();
-    for (vanta::InterpolatedBiquad& band : bands_)
-        band.initialize(vanta::smoothingCoefficient(glideSeconds, sampleRate));
+    bands_.initialize(vanta::smoothingCoefficient(glideSeconds, sampleRate));
 }
 
 bool EQ4::isDesignedFor(const BandLevels& gains) const {
@@ -79,8 +78,7 @@ void EQ4::nextBuffer(StereoBlock block, const BandLevels& gains) {
         targets_ = {bass_.lowShelf(gains[0]), lowMid_.peak(gains[1]), highMid_.peak(gains[2]),
                     matchedHighShelf(trebleHz / sampleRate_, gains[3])};
     }
-    for (std::size_t band = 0; band < bands_.size(); ++band)
-        bands_[band].nextBuffer(block, targets_[band]);
+    bands_.nextBuffer(block, targets_);
 }
 
 } // namespace quorel
