@@ -69,15 +69,8 @@ void InterpolatedBiquad::glide(StereoBlock block, const StereoBiquad& target) {
 void InterpolatedBiquadChain::initialize(double factor) {
     for (InterpolatedBiquad& filter : filters_)
         filter.initialize(factor);
-    const double shrink = 1 - factor;
-    double power = 1;
-    for (std::size_t n = 0; n < 3; ++n)
-        Stereo(power).store(&powers_[2 * (wide::longestChainBlock + 3 + n)]);
-    // As `InterpolatedBiquad::glide` makes them, one frame after another.
-    for (std::size_t n = 0; n <= wide::longestChainBlock + 2; ++n) {
-        power *= shrink;
-        Stereo(power).store(&powers_[2 * (wide::longestChainBlock + 2 - n)]);
-    }
+    if (hasWideRegisters())
+        wide::makeChainPowers(1 - factor, powers_.data());
     wide_ = true;
 }
 

@@ -20,13 +20,21 @@ struct BiquadChain {
 /// The most frames that `filterChain` takes at once.
 inline constexpr std::size_t longestChainBlock = 32;
 
-/// The powers shrink^(n + 1) as `filterChain` reads them: each twice, from that of the last frame that a
-/// filter of the chain may be at down to the first, frame n's at 2 x (longestChainBlock + 2 - n), and 1 for
-/// the three frames before the block.
-inline constexpr std::size_t chainPowers = 2 * (longestChainBlock + 6);
+/// The frames by which each filter of the chain follows the one before it. Two frames cost as much a step as
+/// one, and the block's ends cost more.
+inline constexpr std::size_t chainLag = 1;
 
-/// The chain over `count` stereo frames in place, the four filters side by side in AVX registers, each one
-/// frame behind the one before it. Call only where `vanta::hasWideRegisters()`.
+/// The size of the table of powers that `filterChain` reads: for every frame that a filter of the chain may
+/// be at, from 3 x chainLag before the block to as long after its end, shrink^(n + 1) twice, in the order
+/// that the registers take them.
+inline constexpr std::size_t chainPowers = 2 * (longestChainBlock + 6 * chainLag + chainLag);
+
+/// The table of powers for a glide that shrinks by `shrink` a frame, each power the product of the one
+/// before and `shrink`, as `InterpolatedBiquad` makes them. Call only where `vanta::hasWideRegisters()`.
+void makeChainPowers(double shrink, double* powers);
+
+/// The chain over `count` stereo frames in place, the four filters side by side in AVX registers, each
+/// `chainLag` frames behind the one before it. Call only where `vanta::hasWideRegisters()`.
 void filterChain(double* frames, std::size_t count, const double* powers, BiquadChain& chain);
 
 } // namespace vanta::wide
