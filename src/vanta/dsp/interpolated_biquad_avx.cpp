@@ -11,10 +11,6 @@ struct Registers {
     Double4 x1, x2, y1, y2;
 };
 
-struct Coefficients {
-    Double4 b0, b1, b2, a1, a2;
-};
-
 /// The last frame that a filter may be at, counted from the block's start.
 constexpr std::ptrdiff_t lastFrame = std::ptrdiff_t(longestChainBlock - 1 + (filters - 1) * lag);
 
@@ -35,25 +31,35 @@ public:
         : frames_(frames), count_(count), powers_(powers), chain_(chain), low_(loaded(0)), high_(loaded(1)) {}
 
     [[gnu::always_inline]] void step(std::size_t s, bool edge) {
-        if (edge)
-            for (std::size_t k = 1; k < filters; ++k)
-                if (s == k * lag)
-                    start(k);
+        if (edge) {
+            startAt<1>(s);
+            startAt<2>(s);
+            startAt<3>(s);
+        }
         const Double2 input = !edge || s < count_ ? Double2::load(frames_ + 2 * s) : Double2(0.0);
         // What each filter gave `lag` steps before.
         const Double4 lowGiven = lag == 1 ? low_.y1 : low_.y2, highGiven = lag == 1 ? high_.y1 : high_.y2;
         const Double4 lowInput = Double4::fromHalves(input, lowerHalf(lowGiven));
         const Double4 highInput = middleHalves(lowGiven, highGiven);
-        const Coefficients low = coefficientsAt(s, 0), high = coefficientsAt(s, 4);
-        advance(low_, low, lowInput);
-        advance(high_, high, highInput);
+        advance(low_, s, 0, lowInput);
+        advance(high_, s, 4, highInput);
         constexpr std::size_t behind = (filters - 1) * lag;
         if (!edge || s >= behind)
             upperHalf(high_.y1).store(frames_ + 2 * (s - behind));
-        if (edge)
-            for (std::size_t k = 0; k < filters; ++k)
-                if (s == count_ - 1 + k * lag)
-                    finish(k, k < 2 ? low : high);
+        if (edge) {
+            finishAt<0>(s);
+            finishAt<1>(s);
+            finishAt<2>(s);
+            finishAt<3>(s);
+        }
+    }
+
+    /// The coefficients of the block's last frame, where every filter ends.
+    [[gnu::always_inline]] void keepLastCoefficients() const {
+        const Double4 power(powers_[powerAt(std::ptrdiff_t(count_) - 1)]);
+        for (std::size_t i = 0; i < 5; ++i)
+            for (std::size_t lane = 0; lane < 8; lane += 4)
+                glided(i, lane, power).store(chain_.last[i] + lane);
     }
 
 private:
@@ -62,24 +68,28 @@ private:
                 Double4::load(chain_.memory[2] + 4 * r), Double4::load(chain_.memory[3] + 4 * r)};
     }
 
-    /// Those of step `s` in the four lanes from `lane`.
-    [[gnu::always_inline]] Coefficients coefficientsAt(std::size_t s, std::size_t lane) const {
+    /// Coefficient `i` (b0, b1, b2, a1, a2) in the four lanes from `lane`.
+    [[gnu::always_inline]] Double4 glided(std::size_t i, std::size_t lane, Double4 power) const {
+        return mulAdd(Double4::load(chain_.distances[i] + lane), power,
+                      Double4::load(chain_.goals[i] + lane));
+    }
+
+    // Each coefficient is made where it is used, so that the registers hold no more than one at a time. The
+    // input comes last in the sum: it waits on the filter before, which has just given it.
+    [[gnu::always_inline]] void advance(Registers& m, std::size_t s, std::size_t lane, Double4 x) const {
         const Double4 power = Double4::load(powers_ + powerAt(std::ptrdiff_t(s)) + lane);
-        const auto glided = [&](std::size_t i) {
-            return mulAdd(Double4::load(chain_.distances[i] + lane), power,
-                          Double4::load(chain_.goals[i] + lane));
-        };
-        return {glided(0), glided(1), glided(2), glided(3), glided(4)};
+        Double4 sum = glided(2, lane, power) * m.x2;
+        sum = mulAdd(glided(1, lane, power), m.x1, sum);
+        sum = negatedMulAdd(glided(4, lane, power), m.y2, sum);
+        sum = negatedMulAdd(glided(3, lane, power), m.y1, sum);
+        m = {x, m.x1, mulAdd(glided(0, lane, power), x, sum), m.y1};
     }
 
-    // The input comes last in the sum: it waits on the filter before, which has just given it.
-    [[gnu::always_inline]] static void advance(Registers& m, const Coefficients& c, Double4 x) {
-        const Double4 past = negatedMulAdd(c.a2, m.y2, mulAdd(c.b1, m.x1, c.b2 * m.x2));
-        const Double4 y = mulAdd(c.b0, x, negatedMulAdd(c.a1, m.y1, past));
-        m = {x, m.x1, y, m.y1};
-    }
-
-    [[gnu::always_inline]] void start(std::size_t k) {
+    // Each filter's lanes are named at compile time, so that its registers stay registers.
+    template <std::size_t k>
+    [[gnu::always_inline]] void startAt(std::size_t s) {
+        if (s != k * lag)
+            return;
         Registers& m = k < 2 ? low_ : high_;
         const auto restored = [&](Double4 value, Double2 half) {
             return k % 2 == 0 ? withLowerHalf(value, half) : withUpperHalf(value, half);
@@ -88,7 +98,10 @@ private:
         m = {restored(m.x1, row(0)), restored(m.x2, row(1)), restored(m.y1, row(2)), restored(m.y2, row(3))};
     }
 
-    [[gnu::always_inline]] void finish(std::size_t k, const Coefficients& c) {
+    template <std::size_t k>
+    [[gnu::always_inline]] void finishAt(std::size_t s) {
+        if (s != count_ - 1 + k * lag)
+            return;
         const Registers& m = k < 2 ? low_ : high_;
         const auto keep = [&](Double4 value, double* row) {
             (k % 2 == 0 ? lowerHalf(value) : upperHalf(value)).store(row + 2 * k);
@@ -97,11 +110,6 @@ private:
         keep(m.x2, chain_.memory[1]);
         keep(m.y1, chain_.memory[2]);
         keep(m.y2, chain_.memory[3]);
-        keep(c.b0, chain_.last[0]);
-        keep(c.b1, chain_.last[1]);
-        keep(c.b2, chain_.last[2]);
-        keep(c.a1, chain_.last[3]);
-        keep(c.a2, chain_.last[4]);
     }
 
     double* frames_;
@@ -132,6 +140,7 @@ void filterChain(double* frames, std::size_t count, const double* powers, Biquad
         steps.step(s, false);
     for (; s < count + behind; ++s)
         steps.step(s, true);
+    steps.keepLastCoefficients();
 }
 
 } // namespace vanta::wide
