@@ -93,23 +93,30 @@ void InterpolatedBiquadChain::nextBuffer(StereoBlock block, std::span<const Ster
         &StereoBiquad::b0, &StereoBiquad::b1, &StereoBiquad::b2, &StereoBiquad::a1, &StereoBiquad::a2};
     constexpr Stereo BiquadDelay<Stereo>::* memories[] = {&BiquadDelay<Stereo>::x1, &BiquadDelay<Stereo>::x2,
                                                           &BiquadDelay<Stereo>::y1, &BiquadDelay<Stereo>::y2};
+    // Unrolled, so that every member is at a known place.
     wide::BiquadChain lanes;
+#pragma GCC unroll 4
     for (std::size_t k = 0; k < filters; ++k) {
         const InterpolatedBiquad& filter = filters_[k];
+#pragma GCC unroll 5
         for (std::size_t i = 0; i < std::size(coefficients); ++i) {
             (targets[k].*coefficients[i]).store(lanes.goals[i] + 2 * k);
             (filter.current_.*coefficients[i] - targets[k].*coefficients[i])
                 .store(lanes.distances[i] + 2 * k);
         }
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < std::size(memories); ++i)
             (filter.memory_.*memories[i]).store(lanes.memory[i] + 2 * k);
     }
     wide::filterChain(reinterpret_cast<double*>(block.data()), block.size(), powers_.data(), lanes);
+#pragma GCC unroll 4
     for (std::size_t k = 0; k < filters; ++k) {
         InterpolatedBiquad& filter = filters_[k];
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < std::size(memories); ++i)
             filter.memory_.*memories[i] = Stereo::load(lanes.memory[i] + 2 * k);
         if (gliding[k])
+#pragma GCC unroll 5
             for (std::size_t i = 0; i < std::size(coefficients); ++i)
                 filter.current_.*coefficients[i] = Stereo::load(lanes.last[i] + 2 * k);
     }
