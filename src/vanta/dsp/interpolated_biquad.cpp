@@ -5,6 +5,7 @@
 #include "vanta/math/cpu.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace vanta {
@@ -75,6 +76,7 @@ void InterpolatedBiquadChain::initialize(double factor) {
 }
 
 void InterpolatedBiquadChain::nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets) {
+    assert(block.size() <= wide::longestChainBlock);
     std::array<bool, filters> gliding;
     for (std::size_t k = 0; k < filters; ++k)
         gliding[k] = filters_[k].startsGliding(targets[k]);
