@@ -23,11 +23,21 @@ constexpr double levelsByAzimuth[9][4] = {
 };
 // clang-format on
 
-double levelAt(float panAwayFromEar, std::size_t band) {
+/// Where an ear's azimuth lies between two rows of `levelsByAzimuth`.
+struct Between {
+    int row;
+    float fraction;
+};
+
+Between between(float panAwayFromEar) {
     const float position = std::clamp(4 + 4 * panAwayFromEar, 0.0f, 7.999999f);
     const int row = int(position);
-    const float fraction = position - float(row);
-    return levelsByAzimuth[row][band] * (1 - fraction) + levelsByAzimuth[row + 1][band] * fraction;
+    return {row, position - float(row)};
+}
+
+double levelAt(Between at, std::size_t band) {
+    return levelsByAzimuth[at.row][band] * (1 - at.fraction) +
+           levelsByAzimuth[at.row + 1][band] * at.fraction;
 }
 
 /// A first-order high shelf that matches the analog magnitude at DC and at 0.43 of the sample rate, and is
@@ -51,9 +61,10 @@ vanta::StereoBiquad matchedHighShelf(double cornerPerRate, Stereo gainDb) {
 } // namespace
 
 BandLevels getBandLevels(double pan) {
+    const Between left = between(float(pan)), right = between(-float(pan));
     BandLevels levels;
     for (std::size_t band = 0; band < levels.size(); ++band)
-        levels[band] = {levelAt(float(pan), band), levelAt(-float(pan), band)};
+        levels[band] = {levelAt(left, band), levelAt(right, band)};
     return levels;
 }
 
@@ -63,8 +74,7 @@ void EQ4::initialize(float sampleRate) {
     lowMid_ = {150, 0.212175, sampleRate};
     highMid_ = {1500, 0.25, sampleRate};
     designedFor_.reset();
-    for (vanta::InterpolatedBiquad& band : bands_)
-        band.initialize(vanta::smoothingCoefficient(glideSeconds, sampleRate));
+    bands_.initialize(vanta::smoothingCoefficient(glideSeconds, sampleRate));
 }
 
 bool EQ4::isDesignedFor(const BandLevels& gains) const {
@@ -79,8 +89,7 @@ void EQ4::nextBuffer(StereoBlock block, const BandLevels& gains) {
         targets_ = {bass_.lowShelf(gains[0]), lowMid_.peak(gains[1]), highMid_.peak(gains[2]),
                     matchedHighShelf(trebleHz / sampleRate_, gains[3])};
     }
-    for (std::size_t band = 0; band < bands_.size(); ++band)
-        bands_[band].nextBuffer(block, targets_[band]);
+    bands_.nextBuffer(block, targets_);
 }
 
 } // namespace quorel

@@ -18,6 +18,8 @@ BandLevels getBandLevels(double pan);
 class EQ4 {
 public:
     void initialize(float sampleRate);
+    /// As `vanta::InterpolatedBiquadChain::allowWideRegisters`.
+    void allowWideRegisters(bool allowed) { bands_.allowWideRegisters(allowed); }
     /// The first block after `initialize` takes its gains at once; later changes glide.
     void nextBuffer(StereoBlock block, const BandLevels& gains);
 
@@ -28,7 +30,7 @@ private:
     vanta::BiquadDesigner bass_, lowMid_, highMid_;
     std::optional<BandLevels> designedFor_;
     std::array<vanta::StereoBiquad, 4> targets_;
-    std::array<vanta::InterpolatedBiquad, 4> bands_;
+    vanta::InterpolatedBiquadChain bands_;
 };
 
 } // namespace quorel

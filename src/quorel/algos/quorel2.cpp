@@ -52,6 +52,7 @@ void Quorel2::allowWideRegisters(bool allowed) {
     wide_ = allowed && vanta::hasWideRegisters();
     delayL_.allowWideRegisters(allowed);
     delayR_.allowWideRegisters(allowed);
+    equaliser_.allowWideRegisters(allowed);
 }
 
 void Quorel2::nextBuffer(StereoBlock block, double pan, double width, double itd, double spectral) {

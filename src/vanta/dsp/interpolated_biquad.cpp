@@ -1,8 +1,11 @@
 #include "vanta/dsp/interpolated_biquad.h"
 
 #include "vanta/core/fatal.h"
+#include "vanta/dsp/interpolated_biquad_wide.h"
+#include "vanta/math/cpu.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 namespace vanta {
@@ -22,13 +25,22 @@ bool InterpolatedBiquad::hasReached(const StereoBiquad& target) const {
     return !any(widest * factor_ > std::numeric_limits<double>::epsilon());
 }
 
+bool InterpolatedBiquad::startsGliding(const StereoBiquad& target) {
+    if (initialized_ && !hasReached(target))
+        return true;
+    initialized_ = true;
+    current_ = target;
+    return false;
+}
+
 void InterpolatedBiquad::nextBuffer(StereoBlock block, const StereoBiquad& target) {
-    if (!initialized_ || hasReached(target)) {
-        initialized_ = true;
-        current_ = target;
+    if (startsGliding(target))
+        glide(block, target);
+    else
         memory_.nextBuffer(block, target);
-        return;
-    }
+}
+
+void InterpolatedBiquad::glide(StereoBlock block, const StereoBiquad& target) {
     // Each coefficient is its target plus the block's first distance from it, shrunk by (1 - factor) once a
     // sample: the glide's recurrence solved in closed form, so that no coefficient waits on its own last
     // value and only the filter's feedback is a chain of latency from one sample to the next.
@@ -53,6 +65,63 @@ void InterpolatedBiquad::nextBuffer(StereoBlock block, const StereoBiquad& targe
     }
     memory_ = memory;
     current_ = current;
+}
+
+void InterpolatedBiquadChain::initialize(double factor) {
+    for (InterpolatedBiquad& filter : filters_)
+        filter.initialize(factor);
+    if (hasWideRegisters())
+        wide::makeChainPowers(1 - factor, powers_.data());
+    wide_ = true;
+}
+
+void InterpolatedBiquadChain::nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets) {
+    assert(block.size() <= wide::longestChainBlock);
+    std::array<bool, filters> gliding;
+    for (std::size_t k = 0; k < filters; ++k)
+        gliding[k] = filters_[k].startsGliding(targets[k]);
+    if (!wide_ || block.empty() || !hasWideRegisters() ||
+        std::find(gliding.begin(), gliding.end(), true) == gliding.end()) {
+        for (std::size_t k = 0; k < filters; ++k) {
+            if (gliding[k])
+                filters_[k].glide(block, targets[k]);
+            else
+                filters_[k].memory_.nextBuffer(block, targets[k]);
+        }
+        return;
+    }
+    // A filter at rest stands at its target, so it glides no distance.
+    constexpr Stereo StereoBiquad::* coefficients[] = {
+        &StereoBiquad::b0, &StereoBiquad::b1, &StereoBiquad::b2, &StereoBiquad::a1, &StereoBiquad::a2};
+    constexpr Stereo BiquadDelay<Stereo>::* memories[] = {&BiquadDelay<Stereo>::x1, &BiquadDelay<Stereo>::x2,
+                                                          &BiquadDelay<Stereo>::y1, &BiquadDelay<Stereo>::y2};
+    // Unrolled, so that every member is at a known place.
+    wide::BiquadChain lanes;
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < filters; ++k) {
+        const InterpolatedBiquad& filter = filters_[k];
+#pragma GCC unroll 5
+        for (std::size_t i = 0; i < std::size(coefficients); ++i) {
+            (targets[k].*coefficients[i]).store(lanes.goals[i] + 2 * k);
+            (filter.current_.*coefficients[i] - targets[k].*coefficients[i])
+                .store(lanes.distances[i] + 2 * k);
+        }
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < std::size(memories); ++i)
+            (filter.memory_.*memories[i]).store(lanes.memory[i] + 2 * k);
+    }
+    wide::filterChain(reinterpret_cast<double*>(block.data()), block.size(), powers_.data(), lanes);
+#pragma GCC unroll 4
+    for (std::size_t k = 0; k < filters; ++k) {
+        InterpolatedBiquad& filter = filters_[k];
+#pragma GCC unroll 4
+        for (std::size_t i = 0; i < std::size(memories); ++i)
+            filter.memory_.*memories[i] = Stereo::load(lanes.memory[i] + 2 * k);
+        if (gliding[k])
+#pragma GCC unroll 5
+            for (std::size_t i = 0; i < std::size(coefficients); ++i)
+                filter.current_.*coefficients[i] = Stereo::load(lanes.last[i] + 2 * k);
+    }
 }
 
 void InterpBiquadDelay::initialize(int stepShift, std::span<const double> factors) {

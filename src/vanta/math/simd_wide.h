@@ -154,6 +154,24 @@ struct Double4 {
         return _mm256_castsi256_pd(_mm256_cvtepu32_epi64(_mm256_cvttpd_epi32(whole.v)));
     }
 
+    /// `lower` in lanes 0 and 1, `upper` in lanes 2 and 3.
+    [[gnu::always_inline]] static Double4 fromHalves(Double2 lower, Double2 upper) {
+        return _mm256_insertf128_pd(_mm256_castpd128_pd256(lower.v), upper.v, 1);
+    }
+    [[gnu::always_inline]] friend Double2 lowerHalf(Double4 a) { return _mm256_castpd256_pd128(a.v); }
+    [[gnu::always_inline]] friend Double2 upperHalf(Double4 a) { return _mm256_extractf128_pd(a.v, 1); }
+    /// The upper half of `a`, then the lower half of `b`.
+    [[gnu::always_inline]] friend Double4 middleHalves(Double4 a, Double4 b) {
+        return _mm256_permute2f128_pd(a.v, b.v, 0x21);
+    }
+    /// `a` with `half` in place of its lower or its upper half.
+    [[gnu::always_inline]] friend Double4 withLowerHalf(Double4 a, Double2 half) {
+        return _mm256_insertf128_pd(a.v, half.v, 0);
+    }
+    [[gnu::always_inline]] friend Double4 withUpperHalf(Double4 a, Double2 half) {
+        return _mm256_insertf128_pd(a.v, half.v, 1);
+    }
+
     /// The lanes added in pairs, then the pairs.
     [[gnu::always_inline]] friend double sum(Double4 a) {
         const __m128d pairs = _mm_add_pd(_mm256_castpd256_pd128(a.v), _mm256_extractf128_pd(a.v, 1));

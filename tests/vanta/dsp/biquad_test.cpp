@@ -1,6 +1,7 @@
 #include "tests/support/signals.h"
 #include "vanta/dsp/biquad_design.h"
 #include "vanta/dsp/interpolated_biquad.h"
+#include "vanta/math/cpu.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,60 @@ TEST(InterpolatedBiquad, StartsAtItsTargetThenGlidesAndArrivesExactly) {
     for (const int i : {0, 1, 40})
         EXPECT_NEAR(glide[i][0], 2 + std::pow(0.75, i + 1), 1e-14);
     EXPECT_EQ(glide.back()[0], 2);
+}
+
+TEST(InterpolatedBiquadChain, FiltersAsItsFiltersInTurnWhetherTheyGlideOrRest) {
+    const BiquadDesigner bass(15, 0.365, 44100), low(150, 0.21, 44100), high(1500, 0.25, 44100),
+        treble(8800, 0.7, 44100);
+    const auto bands = [&](Stereo gainDb) {
+        return std::array{bass.lowShelf(gainDb), low.peak(-gainDb), high.peak(gainDb * 0.5),
+                          treble.highShelf(gainDb)};
+    };
+    // The first block takes its targets at once; then all four glide; then two glide while two rest; then
+    // all four come to rest. Blocks of every length, down to one frame, so that the chain's ends overlap.
+    const std::array starts = bands({2, -1}), moved = bands({-6, 3}), mixed = bands({9, -9});
+    const std::size_t lengths[] = {32, 1, 7, 32, 2, 3, 32, 5, 31, 4};
+    const auto targetsOf = [&](std::size_t block) {
+        std::array<StereoBiquad, 4> targets = block == 0 ? starts : moved;
+        if (block >= 40)
+            targets[0] = mixed[0], targets[2] = mixed[2];
+        return targets;
+    };
+    const std::size_t blocks = 4000;
+    std::size_t frames = 0;
+    for (std::size_t block = 0; block < blocks; ++block)
+        frames += lengths[block % std::size(lengths)];
+
+    const auto render = [&](auto&& filter) {
+        Signal signal = noiseSignal(frames);
+        std::size_t done = 0;
+        for (std::size_t block = 0; block < blocks; ++block) {
+            const std::size_t length = lengths[block % std::size(lengths)];
+            filter(StereoBlock(signal).subspan(done, length), targetsOf(block));
+            done += length;
+        }
+        return signal;
+    };
+    const auto chain = [&](bool wide) {
+        InterpolatedBiquadChain filters;
+        filters.initialize(0.003);
+        filters.allowWideRegisters(wide);
+        return render([&](StereoBlock block, const std::array<StereoBiquad, 4>& targets) {
+            filters.nextBuffer(block, targets);
+        });
+    };
+    std::array<InterpolatedBiquad, 4> alone;
+    for (InterpolatedBiquad& filter : alone)
+        filter.initialize(0.003);
+    const Signal inTurn = render([&](StereoBlock block, const std::array<StereoBiquad, 4>& targets) {
+        for (std::size_t k = 0; k < alone.size(); ++k)
+            alone[k].nextBuffer(block, targets[k]);
+    });
+    EXPECT_EQ(distance(chain(false), inTurn), 0);
+    // The fused steps of the AVX registers round otherwise, which the bass shelf's poles near 1 magnify.
+    if (hasWideRegisters()) {
+        EXPECT_LT(distance(chain(true), inTurn), 1e-10 * peakOf(inTurn));
+    }
 }
 
 TEST(InterpBiquadDelay, GlidesFromFlatOncePerStepWithAFactorForTheShortLastStep) {
