@@ -1,6 +1,7 @@
 #include "corvex/dsp/float_dither.h"
 
 #include "corvex/dsp/float_dither_wide.h"
+#include "vanta/core/fp_guard.h"
 #include "vanta/math/cpu.h"
 
 #include <algorithm>
@@ -187,6 +188,7 @@ void StereoDither::takeWideChunk() {
 }
 
 void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    const bool flushes = vanta::flushesToZeroRoundingToNearest();
     const auto single = [&](std::size_t frame, std::size_t position) {
         // Within four frames, the chunk holds the second and third in each other's place.
         const std::size_t slot =
@@ -205,7 +207,7 @@ void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* l
         // Pointers, not elements: the head may have taken the whole count.
         dither::wide::round(reinterpret_cast<const double*>(block.data() + done + head),
                             wideChunk_.data() + 2 * (used_ + head), grouped, left + done + head,
-                            right + done + head, dither::noiseUnit * 0x1p63);
+                            right + done + head, dither::noiseUnit * 0x1p63, flushes);
         for (std::size_t i = head + grouped; i < count; ++i)
             single(done + i, used_ + i);
         done += count;

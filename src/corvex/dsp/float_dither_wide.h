@@ -14,8 +14,10 @@ void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, std::size_t laneFrame
 
 /// `frames`, a multiple of four, of interleaved left and right `samples` with their `chunk` states, four
 /// frames of `makeChunk`'s at a time, to `left` and `right`: the very bits of `FloatDither::next` for each.
-/// `unitAtOne` is the noise unit at a float's exponent field 127, noiseUnit x 2^63.
+/// `unitAtOne` is the noise unit at a float's exponent field 127, noiseUnit x 2^63. `flushesToZero` says that
+/// the control register flushes tiny results to zero and rounds to nearest, as on the audio thread, which
+/// spares the rounding a conversion each way.
 void round(const double* samples, const std::uint32_t* chunk, std::size_t frames, float* left, float* right,
-           double unitAtOne);
+           double unitAtOne, bool flushesToZero);
 
 } // namespace corvex::dither::wide

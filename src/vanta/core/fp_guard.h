@@ -41,4 +41,11 @@ private:
     std::uint16_t hostX87_ = getFPUControlState();
 };
 
+/// True where SSE arithmetic flushes tiny results to zero and rounds to nearest, as it does inside an
+/// `FPGuard`.
+inline bool flushesToZeroRoundingToNearest() {
+    constexpr unsigned flushToZero = 0x8000, rounding = 0x6000; // to nearest where both bits are clear
+    return (_mm_getcsr() & (flushToZero | rounding)) == flushToZero;
+}
+
 } // namespace vanta
