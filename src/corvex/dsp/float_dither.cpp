@@ -113,7 +113,7 @@ void StereoDither::allowWideRegisters(bool allowed) {
         std::uint32_t state = dither::seed(unsigned(channel));
         for (std::size_t lane = 0; lane < wideLanes; ++lane) {
             wideLanes_[2 * lane + channel] = state;
-            for (std::size_t step = 0; step < wideLaneFrames; ++step)
+            for (std::size_t step = 0; step < dither::wide::chunkLaneFrames; ++step)
                 state = dither::stepped(state);
         }
     }
@@ -176,14 +176,9 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
 }
 
 void StereoDither::takeWideChunk() {
-    // Each lane ends where the next one started; the last ends where the first starts again.
-    static constexpr Jump toNextStart((wideLanes - 1) * wideLaneFrames);
-    dither::wide::makeChunk(wideLanes_.data(), wideChunk_.data(), wideLaneFrames);
-    const std::uint32_t lastLeft = wideLanes_[2 * wideLanes - 2], lastRight = wideLanes_[2 * wideLanes - 1];
-    for (std::size_t i = 2; i < wideLanes_.size(); ++i)
-        wideLanes_[i] = toNextStart.from(wideLanes_[i]);
-    wideLanes_[0] = lastLeft;
-    wideLanes_[1] = lastRight;
+    // Each lane starts the next chunk a chunk on from where it starts this one.
+    static constexpr Jump toNextStart(wideChunkFrames);
+    dither::wide::makeChunk(wideLanes_.data(), wideChunk_.data(), toNextStart.ofByte[0].data());
     used_ = 0;
 }
 

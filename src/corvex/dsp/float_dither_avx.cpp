@@ -80,18 +80,33 @@ void roundIn(const double* samples, const std::uint32_t* chunk, std::size_t fram
     }
 }
 
+/// `state` taken on by the tables of `makeChunk`'s `jump`, as `Jump::from` of the plain path does.
+[[gnu::always_inline]] inline std::uint32_t jumpedOn(std::uint32_t state, const std::uint32_t* jump) {
+    constexpr std::size_t values = 256;
+    return jump[state & 0xFF] ^ jump[values + (state >> 8 & 0xFF)] ^ jump[2 * values + (state >> 16 & 0xFF)] ^
+           jump[3 * values + (state >> 24)];
+}
+
 } // namespace
 
-void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, std::size_t laneFrames) {
+void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, const std::uint32_t* jump) {
     constexpr std::size_t lanesInRegister = 4;
-    const std::size_t laneValues = 2 * laneFrames;
+    constexpr std::size_t laneFrames = chunkLaneFrames, laneValues = 2 * laneFrames;
     // Four registers of four lanes each, whose chains interleave.
-    constexpr std::size_t registers = 4;
+    constexpr std::size_t registers = chunkLanes / lanesInRegister;
     Int8 states[registers] = {Int8::load(lanes), Int8::load(lanes + 2 * lanesInRegister),
                               Int8::load(lanes + 4 * lanesInRegister),
                               Int8::load(lanes + 6 * lanesInRegister)};
+    // The jumps are table lookups, which the integer units take while the vector ones step the lanes: a
+    // share of them at each turn.
+    constexpr std::size_t laneStates = 2 * chunkLanes, turns = laneFrames / 4 * registers;
+    constexpr std::size_t jumpsATurn = laneStates / turns;
+    static_assert(jumpsATurn * turns == laneStates);
+    std::uint32_t* jumped = lanes;
     for (std::size_t frame = 0; frame < laneFrames; frame += 4) {
         for (std::size_t group = 0; group < registers; ++group) {
+            for (std::size_t i = 0; i < jumpsATurn; ++i, ++jumped)
+                *jumped = jumpedOn(*jumped, jump);
             // Four steps of four lanes, turned round so that each lane's four frames lie side by side.
             Int8& state = states[group];
             const Int8 first = state = stepped(state);
@@ -110,8 +125,6 @@ void makeChunk(std::uint32_t* lanes, std::uint32_t* chunk, std::size_t laneFrame
             highHalves(firstThird13, secondFourth13).store(target + 3 * laneValues);
         }
     }
-    for (std::size_t group = 0; group < registers; ++group)
-        states[group].store(lanes + 2 * lanesInRegister * group);
 }
 
 void round(const double* samples, const std::uint32_t* chunk, std::size_t frames, float* left, float* right,
