@@ -44,8 +44,8 @@ private:
 /// True where SSE arithmetic flushes tiny results to zero and rounds to nearest, as it does inside an
 /// `FPGuard`. Asked of the arithmetic itself, which costs less than reading the control register: to nearest,
 /// 1 and -1 with three quarters of their last place added round away from zero, which no other rounding does
-/// to both; where tiny results flush, one and a half times the least normal float less it comes to zero. The
-/// sums' bits are compared as integers, which treating tiny inputs as zero cannot blur.
+/// to both; and where tiny results flush, the least normal float taken from one and a half times itself
+/// leaves zero. The sums' bits are compared as integers, which treating tiny inputs as zero cannot blur.
 inline bool flushesToZeroRoundingToNearest() {
     __m128 sums = _mm_setr_ps(1, -1, 0x1.8p-126f, 0);
     // Summed here, under the control register of the moment, which a compiler neither knows nor orders by.
