@@ -56,6 +56,15 @@ void QuorelClient::reset(double sampleRate, int /*maxFrames*/, int numInputs, in
     feedback_.initialize(rate, numInputs);
 }
 
+// Reading every parameter costs more than asking whether any has changed, and most blocks change none.
+void QuorelClient::startHostBlock() {
+    const std::uint32_t changes = parameterChanges();
+    if (paramsChanges_ == changes)
+        return;
+    params_ = readParameters();
+    paramsChanges_ = changes;
+}
+
 PanMixerParams QuorelClient::readParameters() const {
     const auto plain = [this](ParameterIndex index) { return param(index).getPlain(); };
     const auto position = [&](ParameterIndex index) { return plain(index) / 90; };

@@ -5,6 +5,9 @@
 #include "quorel/feedback_collector.h"
 #include "vanta/client/client.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace quorel {
 
 /// The plug-in. Create it with `vanta::makeClient`.
@@ -25,7 +28,7 @@ protected:
     vanta::Owned<vanta::IGraphics> createGraphics() override;
 
     void reset(double sampleRate, int maxFrames, int numInputs, int numOutputs) override;
-    void startHostBlock() override { params_ = readParameters(); }
+    void startHostBlock() override;
     void processAudio(std::span<const float* const> inputs, std::span<float* const> outputs, int frames,
                       const vanta::TimeInfo& timeInfo) override;
 
@@ -39,6 +42,8 @@ private:
 
     /// As of the start of the host block, for each of its sub-blocks.
     PanMixerParams params_;
+    /// `parameterChanges` when `params_` were read, if they have been.
+    std::optional<std::uint32_t> paramsChanges_;
     PanMixer panMixer_;
     corvex::StereoDither dither_;
     FeedbackCollector feedback_;

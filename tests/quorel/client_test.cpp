@@ -85,6 +85,30 @@ TEST_F(QuorelClientTest, BalancedHardRightTheLeftChannelStaysFarBelowTheNoiseOfS
     EXPECT_NEAR(track.left.back(), 8.7e-17, 1e-18); // sqrt 2 times the cosine of the double nearest to pi / 2
 }
 
+TEST_F(QuorelClientTest, HearsAParameterAtTheNextBlockWhoeverSetsIt) {
+    const struct {
+        const char* who;
+        void (*set)(vanta::Parameter& pan);
+    } cases[] = {
+        {"host", [](vanta::Parameter& pan) { pan.setFromHost(1); }},
+        {"editor", [](vanta::Parameter& pan) { pan.setFromGUINormalized(1); }},
+        {"editor's text", [](vanta::Parameter& pan) { pan.setPlainFromGUI(90); }},
+        {"state", [](vanta::Parameter& pan) { pan.setNormalized(1); }},
+    };
+    selectMode(*client, PanMode::balance);
+    client->resetFromHost(8000, 8000, 2, 2);
+    for (const auto& c : cases) {
+        client->param(paramPan).setFromHost(0.5);
+        Track centred(8000, 1, 1);
+        centred.process(*client);
+        ASSERT_GT(centred.left.back(), 0.5) << c.who;
+        c.set(client->param(paramPan));
+        Track hardRight(8000, 1, 1);
+        hardRight.process(*client);
+        EXPECT_LT(std::abs(hardRight.left.back()), 1e-6) << c.who;
+    }
+}
+
 TEST_F(QuorelClientTest, NeverCallsTheHeapOnceActivated) {
     Track track(3000, 0.5f, -0.25f);
     client->param(paramPan).setFromHost(0.8);

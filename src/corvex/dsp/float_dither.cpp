@@ -1,6 +1,7 @@
 #include "corvex/dsp/float_dither.h"
 
 #include "corvex/dsp/float_dither_wide.h"
+#include "vanta/core/fp_guard.h"
 #include "vanta/math/cpu.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void StereoDither::allowWideRegisters(bool allowed) {
         std::uint32_t state = dither::seed(unsigned(channel));
         for (std::size_t lane = 0; lane < wideLanes; ++lane) {
             wideLanes_[2 * lane + channel] = state;
-            for (std::size_t step = 0; step < wideLaneFrames; ++step)
+            for (std::size_t step = 0; step < dither::wide::chunkLaneFrames; ++step)
                 state = dither::stepped(state);
         }
     }
@@ -175,18 +176,14 @@ void StereoDither::nextBuffer(std::span<const vanta::Stereo> block, float* left,
 }
 
 void StereoDither::takeWideChunk() {
-    // Each lane ends where the next one started; the last ends where the first starts again.
-    static constexpr Jump toNextStart((wideLanes - 1) * wideLaneFrames);
-    dither::wide::makeChunk(wideLanes_.data(), wideChunk_.data(), wideLaneFrames);
-    const std::uint32_t lastLeft = wideLanes_[2 * wideLanes - 2], lastRight = wideLanes_[2 * wideLanes - 1];
-    for (std::size_t i = 2; i < wideLanes_.size(); ++i)
-        wideLanes_[i] = toNextStart.from(wideLanes_[i]);
-    wideLanes_[0] = lastLeft;
-    wideLanes_[1] = lastRight;
+    // Each lane starts the next chunk a chunk on from where it starts this one.
+    static constexpr Jump toNextStart(wideChunkFrames);
+    dither::wide::makeChunk(wideLanes_.data(), wideChunk_.data(), toNextStart.ofByte[0].data());
     used_ = 0;
 }
 
 void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* left, float* right) {
+    const bool flushes = vanta::flushesToZeroRoundingToNearest();
     const auto single = [&](std::size_t frame, std::size_t position) {
         // Within four frames, the chunk holds the second and third in each other's place.
         const std::size_t slot =
@@ -205,7 +202,7 @@ void StereoDither::nextWideBuffer(std::span<const vanta::Stereo> block, float* l
         // Pointers, not elements: the head may have taken the whole count.
         dither::wide::round(reinterpret_cast<const double*>(block.data() + done + head),
                             wideChunk_.data() + 2 * (used_ + head), grouped, left + done + head,
-                            right + done + head, dither::noiseUnit * 0x1p63);
+                            right + done + head, dither::noiseUnit * 0x1p63, flushes);
         for (std::size_t i = head + grouped; i < count; ++i)
             single(done + i, used_ + i);
         done += count;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "corvex/dsp/float_dither_step.h"
+#include "corvex/dsp/float_dither_wide.h"
 #include "vanta/dsp/stereo.h"
 
 #include <array>
@@ -86,9 +87,8 @@ private:
     static constexpr std::size_t chunkFrames = 64;
     static constexpr std::size_t laneFrames = chunkFrames / 4;
     using Chunk = std::array<vanta::Stereo, chunkFrames>;
-    static constexpr std::size_t wideChunkFrames = 4 * chunkFrames;
-    static constexpr std::size_t wideLanes = 16;
-    static constexpr std::size_t wideLaneFrames = wideChunkFrames / wideLanes;
+    static constexpr std::size_t wideLanes = dither::wide::chunkLanes;
+    static constexpr std::size_t wideChunkFrames = wideLanes * dither::wide::chunkLaneFrames;
 
     /// Starts the next chunk from where the one just made ends.
     void startChunk();

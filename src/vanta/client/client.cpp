@@ -122,7 +122,7 @@ void Client::resetFromHost(double sampleRate, int maxFrames, int numInputs, int 
 void Client::processAudioFromHost(std::span<const float* const> inputs, std::span<float* const> outputs,
                                   int frames, TimeInfo timeInfo, bool doNotSplit) {
     startHostBlock();
-    if (maxFramesPerSubBlock_ == 0 || doNotSplit) {
+    if (maxFramesPerSubBlock_ == 0 || doNotSplit || (frames > 0 && frames <= maxFramesPerSubBlock_)) {
         processSubBlock(inputs, outputs, frames, timeInfo);
         return;
     }

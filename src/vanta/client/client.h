@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cassert>
+#include <cstdint>
 #include <span>
 
 namespace vanta {
@@ -52,6 +53,9 @@ public:
         return static_cast<Kind&>(parameter);
     }
     void setParameterFromHost(int index, float value) { param(index).setFromHost(value); }
+    /// Rises by one each time any parameter's value is stored, after the store, so that the audio thread can
+    /// tell at the cost of one load whether it has anything new to read. It wraps round.
+    std::uint32_t parameterChanges() const { return parameterChanges_.load(std::memory_order_acquire); }
     PresetBank& presetBank() { return *presetBank_; }
     const PresetBank& presetBank() const { return *presetBank_; }
     /// A preset named "Default", of the default values and the extra state that the plug-in starts with.
@@ -152,7 +156,10 @@ private:
     int maxFramesPerSubBlock_ = 0;
     IHostCommand* hostCommand_ = nullptr;
 
+    friend class Parameter;
+
     Vec<Owned<Parameter>> params_;
+    std::atomic<std::uint32_t> parameterChanges_ = 0;
     Vec<std::uint8_t> defaultExtraState_;
     Owned<PresetBank> presetBank_;
 

@@ -31,7 +31,7 @@ double Parameter::fromNormalized(double normalized) const {
 
 void Parameter::setNormalized(double normalized) {
     if (!std::isnan(normalized))
-        value_ = fromNormalized(normalized);
+        store(fromNormalized(normalized));
 }
 
 void Parameter::setFromHost(double normalized) {
@@ -57,7 +57,7 @@ void Parameter::setPlainFromGUI(double plain) {
     if (std::isnan(plain))
         return;
     const double value = std::clamp(isDiscrete() ? std::round(plain) : plain, min_, max_);
-    value_ = value;
+    store(value);
     if (IHostCommand* host = hostCommand())
         host->paramAutomate(index_, float(toNormalized(value)));
     listeners_.notify(&IParameterListener::onParameterChanged, *this);
@@ -88,6 +88,12 @@ std::optional<double> Parameter::normalizedValueFromString(std::string_view text
         return std::nullopt;
     const double normalized = toNormalized(*plain);
     return std::isnan(normalized) ? std::nullopt : std::optional(normalized);
+}
+
+void Parameter::store(double value) {
+    value_ = value;
+    if (client_ != nullptr)
+        client_->parameterChanges_.fetch_add(1, std::memory_order_release);
 }
 
 IHostCommand* Parameter::hostCommand() const {

@@ -90,6 +90,8 @@ private:
     virtual std::string_view toStringN(double plain, std::span<char> buffer) const = 0;
     virtual std::optional<double> plainFromString(std::string_view text) const = 0;
 
+    /// Also counts the change in the client's `parameterChanges`.
+    void store(double value);
     IHostCommand* hostCommand() const;
 
     Client* client_ = nullptr;

@@ -177,6 +177,10 @@ struct Double4 {
         const __m128d pairs = _mm_add_pd(_mm256_castpd256_pd128(a.v), _mm256_extractf128_pd(a.v, 1));
         return _mm_cvtsd_f64(_mm_add_sd(pairs, _mm_unpackhi_pd(pairs, pairs)));
     }
+    /// `yes` where `mask` is set, else `no`.
+    [[gnu::always_inline]] friend Double4 select(Double4 mask, Double4 yes, Double4 no) {
+        return _mm256_blendv_pd(no.v, yes.v, mask.v);
+    }
 };
 
 struct Float8 {
@@ -262,6 +266,14 @@ struct Int8 {
     }
     /// The same bits, as four doubles.
     [[gnu::always_inline]] friend Double4 doubleOfBits(Int8 a) { return _mm256_castsi256_pd(a.v); }
+
+    // Each pair as one 64-bit integer, as the bits of a double.
+    [[gnu::always_inline]] static Int8 ofPairs(std::int64_t all) { return _mm256_set1_epi64x(all); }
+    [[gnu::always_inline]] static Int8 bitsOf(Double4 a) { return _mm256_castpd_si256(a.v); }
+    [[gnu::always_inline]] friend Int8 operator&(Int8 a, Int8 b) { return _mm256_and_si256(a.v, b.v); }
+    [[gnu::always_inline]] friend Int8 pairSums(Int8 a, Int8 b) { return _mm256_add_epi64(a.v, b.v); }
+    /// All ones where the signed pair of `a` is greater than that of `b`.
+    [[gnu::always_inline]] friend Int8 pairsGreater(Int8 a, Int8 b) { return _mm256_cmpgt_epi64(a.v, b.v); }
 };
 
 } // namespace vanta::wide

@@ -1,9 +1,12 @@
 #include "corvex/dsp/float_dither.h"
 #include "corvex/dsp/volume_tracker.h"
+#include "vanta/core/fp_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvex {
@@ -35,14 +38,34 @@ TEST(FloatDither, PutsEachChannelsOwnNoiseOnSilence) {
 }
 
 // Blocks of every length that straddle where the stereo dither makes its numbers, over samples of every kind,
-// in plain registers and, where the processor has them, wide ones.
-class StereoDitherTest : public testing::TestWithParam<bool> {};
+// in plain registers and, where the processor has them, wide ones; with the processor's own control register
+// and with the audio thread's, which flushes tiny results to zero.
+class StereoDitherTest : public testing::TestWithParam<std::tuple<bool, bool>> {
+protected:
+    static void expectTheVeryBits(bool wide);
+};
 
 TEST_P(StereoDitherTest, GivesTheVeryBitsOfOneDitherPerChannel) {
-    const double samples[] = {0, 1e-300, -1e-40, 1e-30, 0.3, -0.999, 1, 7.5e20, 3e38, 1e39, -INFINITY, NAN};
+    const auto [wide, guarded] = GetParam();
+    if (!guarded)
+        return expectTheVeryBits(wide);
+    const vanta::FPGuard guard;
+    expectTheVeryBits(wide);
+}
+
+void StereoDitherTest::expectTheVeryBits(bool wide) {
+    const double kinds[] = {0,      1e-300, -1e-40, 1e-30,     0.3, -0.999, 1,
+                            7.5e20, 3e38,   1e39,   -INFINITY, NAN, 1e-310};
+    // Where a float rounds up, or just not, into the next binade, to the least normal float and past the
+    // greatest.
+    const double edges[] = {0x1.ffffffp-1,         -0x1.fffffefffffffp-1,   0x1p-126,       0x1.fffffep-127,
+                            0x1.ffffffp-127,       -0x1.fffffefffffffp-127, 0x1.fffffep127, -0x1.ffffffp127,
+                            0x1.fffffefffffffp127, -0x1.fffffdfffffffp-127};
+    std::vector<double> samples(std::begin(kinds), std::end(kinds));
+    samples.insert(samples.end(), std::begin(edges), std::end(edges));
     StereoDither stereo;
     stereo.initialize();
-    stereo.allowWideRegisters(GetParam());
+    stereo.allowWideRegisters(wide);
     FloatDither left, right;
     left.initialize(0);
     right.initialize(1);
@@ -69,8 +92,11 @@ TEST_P(StereoDitherTest, GivesTheVeryBitsOfOneDitherPerChannel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Registers, StereoDitherTest, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Wide" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(Registers, StereoDitherTest, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "Wide" : "Plain") +
+                                    (std::get<1>(info.param) ? "Guarded" : "");
+                         });
 
 class VolumeTrackerTest : public testing::Test {
 protected:

@@ -42,6 +42,28 @@ TEST(FPGuard, FlushesDenormalsInsideAndRestoresTheHostsEnvironment) {
     std::fesetround(FE_TONEAREST);
 }
 
+TEST(FPGuard, TellsWhereTinyResultsFlushToZeroAndRoundingIsToNearest) {
+    const struct {
+        unsigned sseControl;
+        bool expected;
+    } cases[] = {
+        {0x1F80, false}, // the processor's own: no flushing
+        {0x9FFF, true},  // the guard's
+        {0x9F80, true},  // flushing without treating tiny inputs as zero
+        {0x1FC0, false}, // treating tiny inputs as zero without flushing
+        {0xDF80, false}, // flushing, rounding down
+        {0xBF80, false}, // up
+        {0xFF80, false}, // toward zero
+    };
+    const unsigned host = _mm_getcsr();
+    for (const auto& c : cases) {
+        _mm_setcsr(c.sseControl);
+        const bool found = flushesToZeroRoundingToNearest();
+        _mm_setcsr(host);
+        EXPECT_EQ(found, c.expected) << std::hex << c.sseControl;
+    }
+}
+
 TEST(NormalizePhase, WrapsToTheNearestTurn) {
     constexpr float pi = std::numbers::pi_v<float>;
     EXPECT_FLOAT_EQ(normalizePhase(7), 0.7168145f);
