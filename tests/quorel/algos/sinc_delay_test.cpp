@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace quorel {
@@ -58,17 +59,24 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
     }
 }
 
+/// A delay's worth of history and `frames` of input, of random samples.
+template <class Sample>
+std::pair<std::vector<Sample>, std::vector<Sample>> randomHistoryAndInput(std::size_t frames) {
+    std::minstd_rand random;
+    std::vector<Sample> history(SincDelay<Sample>::taps), input(frames);
+    for (std::vector<Sample>* samples : {&history, &input})
+        for (Sample& sample : *samples)
+            sample = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+    return {history, input};
+}
+
 /// The largest difference between the narrow and the wide reads of one block that glides by `step` from
 /// `start`, over history and input of random samples.
 template <class Sample>
 double largestDifference(Sample start, Sample step) {
     using Delay = SincDelay<Sample>;
     constexpr std::size_t frames = 32;
-    std::minstd_rand random;
-    std::vector<Sample> history(Delay::taps), input(frames);
-    for (std::vector<Sample>* samples : {&history, &input})
-        for (Sample& sample : *samples)
-            sample = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+    const auto [history, input] = randomHistoryAndInput<Sample>(frames);
     std::vector<typename Delay::ReadPoint> points(frames);
     for (std::size_t i = 0; i < frames; ++i)
         points[i] = {Delay::shortestDelay + 2, start + Sample(i) * step};
@@ -121,12 +129,8 @@ template <class Sample>
 void expectBlocksReadAsSingleFrames(bool wide, Sample tolerance) {
     using Delay = SincDelay<Sample>;
     constexpr std::size_t frames = 13;
-    std::minstd_rand random;
     // The taps reach back past the block, into history that has something in it.
-    std::vector<Sample> history(Delay::taps), input(frames);
-    for (std::vector<Sample>* samples : {&history, &input})
-        for (Sample& sample : *samples)
-            sample = Sample(std::uniform_real_distribution<double>(-1, 1)(random));
+    const auto [history, input] = randomHistoryAndInput<Sample>(frames);
     const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
     for (std::size_t odd = 0; odd < frames; ++odd) {
         for (const int kind : {0, 1, 2}) {
