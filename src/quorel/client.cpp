@@ -113,10 +113,12 @@ void QuorelClient::processAudio(std::span<const float* const> inputs, std::span<
     const std::span<float> left(outputs[0], count), right(outputs[1], count);
     dither_.nextBuffer(block, left.data(), right.data());
 
+    // Until there is an editor, no one sees the history.
+    const bool withHistory = graphicsExist();
     for (std::size_t done = 0; done < count;) {
         // In one piece, but at the lowest rates, where frames fall due more often than once a call.
         const std::size_t piece = std::min(count - done, feedback_.longestBlock());
-        if (feedback_.nextBuffer(left.subspan(done, piece), right.subspan(done, piece)))
+        if (feedback_.nextBuffer(left.subspan(done, piece), right.subspan(done, piece), withHistory))
             sendFeedback();
         done += piece;
     }

@@ -31,7 +31,8 @@ void FeedbackCollector::initialize(float sampleRate, int numInputs) {
     historyUnits_ = 0;
 }
 
-bool FeedbackCollector::nextBuffer(std::span<const float> left, std::span<const float> right) {
+bool FeedbackCollector::nextBuffer(std::span<const float> left, std::span<const float> right,
+                                   bool withHistory) {
     bool due = std::exchange(firstBlock_, false);
     std::size_t captureIndex = 0;
     framePosition_ += left.size();
@@ -45,7 +46,10 @@ bool FeedbackCollector::nextBuffer(std::span<const float> left, std::span<const 
         measure(left, right, captureIndex);
     else
         volumeTracker_.nextBuffer(left, right);
-    recordHistory(left, right);
+    if (withHistory)
+        recordHistory(left, right);
+    else
+        passHistory(left.size());
     return due;
 }
 
@@ -100,6 +104,25 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
     }
     frame_.historyIndex = index;
     historyUnits_ = reached + step - needed;
+}
+
+void FeedbackCollector::passHistory(std::size_t frames) {
+    int index = frame_.historyIndex;
+    if (historyFineness_ < 0) {
+        double accumulator = historyAccumulator_;
+        for (std::size_t i = 0; i < frames; ++i)
+            for (accumulator += 1; accumulator >= historyStep_; accumulator -= historyStep_)
+                index = index + 1 == FeedbackData::historyLength ? 0 : index + 1;
+        historyAccumulator_ = accumulator;
+    } else {
+        const std::int64_t step = historyStepUnits_;
+        const std::int64_t reached = std::int64_t(frames) << historyFineness_;
+        const std::int64_t needed = step - historyUnits_;
+        const std::int64_t points = needed <= reached ? (reached - needed) / step + 1 : 0;
+        index = int((index + points) % FeedbackData::historyLength);
+        historyUnits_ = reached + step - (needed + points * step);
+    }
+    frame_.historyIndex = index;
 }
 
 void FeedbackCollector::recordHistoryInSteps(std::span<const float> left, std::span<const float> right) {

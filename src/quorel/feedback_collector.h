@@ -14,8 +14,10 @@ public:
     void initialize(float sampleRate, int numInputs);
 
     /// True when a frame falls due in this block, as one does in the first block after `initialize`.
-    /// A block is at most `longestBlock` frames, shorter than the time between frames.
-    bool nextBuffer(std::span<const float> left, std::span<const float> right);
+    /// A block is at most `longestBlock` frames, shorter than the time between frames. Where `withHistory`
+    /// is false, the history's points are counted but not taken: it spans the time between two frames, so
+    /// from the second frame after it is taken again, it is as it would have been.
+    bool nextBuffer(std::span<const float> left, std::span<const float> right, bool withHistory);
     std::size_t longestBlock() const { return std::max<std::size_t>(framePeriod_, 2) - 1; }
 
     FeedbackData& frame() { return frame_; }
@@ -24,6 +26,8 @@ private:
     void measure(std::span<const float> left, std::span<const float> right, std::size_t captureIndex);
     void recordHistory(std::span<const float> left, std::span<const float> right);
     void recordHistoryInSteps(std::span<const float> left, std::span<const float> right);
+    /// Where the history's next point falls after `frames` more, as recording them would leave it.
+    void passHistory(std::size_t frames);
 
     FeedbackData frame_;
     corvex::VolumeTracker volumeTracker_;

@@ -5,6 +5,7 @@
 
 #include <numeric>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace quorel {
@@ -83,10 +84,14 @@ TEST_F(FeedbackTest, AFrameHoldsTheLevelsAtItsBoundaryAndTheOutputLeadingUpToIt)
     }
 }
 
+// A collector that skips the history for a while, as the client does until there is an editor, counts its
+// points all the same, and has it as the other does once it has taken a whole history again.
 TEST(FeedbackCollector, TakesAHistoryPointWheneverTheCountOfSamplesReachesAStep) {
     // 2.296875 and 2.5 samples a point, less than one (several points on a sample), and a step of no short
     // binary form.
-    for (const float rate : {44100.0f, 48000.0f, 11025.0f, 44100.7f}) {
+    for (const auto& [rate, skippedBlocks] :
+         {std::pair(44100.0f, 0), std::pair(48000.0f, 0), std::pair(11025.0f, 0), std::pair(44100.7f, 0),
+          std::pair(48000.0f, 250), std::pair(44100.7f, 250)}) {
         FeedbackCollector collector;
         collector.initialize(rate, 2);
         const double step = rate * (1.0 / 24) / FeedbackData::historyLength;
@@ -102,15 +107,17 @@ TEST(FeedbackCollector, TakesAHistoryPointWheneverTheCountOfSamplesReachesAStep)
                 for (count += 1; count >= step; count -= step)
                     expected.push_back(frame);
             }
-            collector.nextBuffer(left, right);
+            collector.nextBuffer(left, right, block >= skippedBlocks);
         }
         const FeedbackData& data = collector.frame();
         ASSERT_GE(expected.size(), std::size_t(FeedbackData::historyLength)) << rate;
         for (int point = 0; point < FeedbackData::historyLength; ++point) {
             const float wanted = expected[expected.size() - FeedbackData::historyLength + std::size_t(point)];
             const int place = (data.historyIndex + point) % FeedbackData::historyLength;
-            ASSERT_EQ(data.historyL[place], wanted) << rate << " point " << point;
-            ASSERT_EQ(data.historyR[place], -wanted) << rate << " point " << point;
+            ASSERT_EQ(data.historyL[place], wanted)
+                << rate << " skipping " << skippedBlocks << " point " << point;
+            ASSERT_EQ(data.historyR[place], -wanted)
+                << rate << " skipping " << skippedBlocks << " point " << point;
         }
     }
 }

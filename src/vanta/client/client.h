@@ -109,6 +109,8 @@ public:
     /// On the audio thread: the editor, kept alive until `releaseGraphics`, or null. Never waits.
     IGraphics* tryAcquireGraphics();
     void releaseGraphics();
+    /// On the audio thread: whether there is an editor for `tryAcquireGraphics` to give, unless it is going.
+    bool graphicsExist() const { return graphicsAvailable_.load(std::memory_order_relaxed); }
 
 protected:
     Client() = default;
