@@ -5,7 +5,6 @@
 #include "vanta/math/cpu.h"
 
 #include <algorithm>
-#include <cassert>
 #include <limits>
 
 namespace vanta {
@@ -76,7 +75,11 @@ void InterpolatedBiquadChain::initialize(double factor) {
 }
 
 void InterpolatedBiquadChain::nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets) {
-    assert(block.size() <= wide::longestChainBlock);
+    // The powers reach no further than this: a longer block goes to the AVX registers in pieces.
+    while (block.size() > wide::longestChainBlock && wide_ && hasWideRegisters()) {
+        nextBuffer(block.first(wide::longestChainBlock), targets);
+        block = block.subspan(wide::longestChainBlock);
+    }
     std::array<bool, filters> gliding;
     for (std::size_t k = 0; k < filters; ++k)
         gliding[k] = filters_[k].startsGliding(targets[k]);

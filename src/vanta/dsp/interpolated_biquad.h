@@ -40,7 +40,8 @@ public:
     /// Whether the filters may glide side by side in AVX registers where the processor has them, which
     /// agrees with the narrow way to a few last places. While they all rest, each filters the block alone.
     void allowWideRegisters(bool allowed) { wide_ = allowed; }
-    /// At most `wide::longestChainBlock` frames.
+    /// Any number of frames; in AVX registers, those of a block longer than `wide::longestChainBlock` go in
+    /// pieces of that many.
     void nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets);
 
 private:

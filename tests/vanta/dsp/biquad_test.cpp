@@ -75,9 +75,10 @@ TEST(InterpolatedBiquadChain, FiltersAsItsFiltersInTurnWhetherTheyGlideOrRest) {
                           treble.highShelf(gainDb)};
     };
     // The first block takes its targets at once; then all four glide; then two glide while two rest; then
-    // all four come to rest. Blocks of every length, down to one frame, so that the chain's ends overlap.
+    // all four come to rest. Blocks of every length, down to one frame, so that the chain's ends overlap, and
+    // one longer than the AVX registers take at once.
     const std::array starts = bands({2, -1}), moved = bands({-6, 3}), mixed = bands({9, -9});
-    const std::size_t lengths[] = {32, 1, 7, 32, 2, 3, 32, 5, 31, 4};
+    const std::size_t lengths[] = {32, 1, 7, 32, 2, 3, 32, 5, 31, 4, 77};
     const auto targetsOf = [&](std::size_t block) {
         std::array<StereoBiquad, 4> targets = block == 0 ? starts : moved;
         if (block >= 40)
