@@ -206,15 +206,14 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     const auto oldest = [&](std::size_t frame) { return undelayed + frame - points[frame].whole - taps / 2; };
     // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
     // register, one frame to a lane.
+    // AVX registers take the numerators along with the sums; narrow ones leave them for the end.
     const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
-    // AVX registers take the numerators along with the sums.
-    const bool numeratorsWithSums = wide_;
     for (std::size_t i = 0; i < frames;) {
         const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
         const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
         if (!shared) {
             output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
-            if (numeratorsWithSums)
+            if (wide_)
                 output[i] *= sincNumerator(fractions[i]);
             ++i;
             continue;
@@ -227,7 +226,7 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
         i += group;
     }
     lastFraction_ = fractions[frames - 1];
-    if (numeratorsWithSums)
+    if (wide_)
         return frames;
     std::size_t i = 0;
     for (; i + 1 < frames; i += 2) {
