@@ -71,20 +71,23 @@ void InterpolatedBiquadChain::initialize(double factor) {
         filter.initialize(factor);
     if (hasWideRegisters())
         wide::makeChainPowers(1 - factor, powers_.data());
-    wide_ = true;
+    allowWideRegisters(true);
+}
+
+void InterpolatedBiquadChain::allowWideRegisters(bool allowed) {
+    wide_ = allowed && hasWideRegisters();
 }
 
 void InterpolatedBiquadChain::nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets) {
     // The powers reach no further than this: a longer block goes to the AVX registers in pieces.
-    while (block.size() > wide::longestChainBlock && wide_ && hasWideRegisters()) {
+    while (block.size() > wide::longestChainBlock && wide_) {
         nextBuffer(block.first(wide::longestChainBlock), targets);
         block = block.subspan(wide::longestChainBlock);
     }
     std::array<bool, filters> gliding;
     for (std::size_t k = 0; k < filters; ++k)
         gliding[k] = filters_[k].startsGliding(targets[k]);
-    if (!wide_ || block.empty() || !hasWideRegisters() ||
-        std::find(gliding.begin(), gliding.end(), true) == gliding.end()) {
+    if (!wide_ || block.empty() || std::find(gliding.begin(), gliding.end(), true) == gliding.end()) {
         for (std::size_t k = 0; k < filters; ++k) {
             if (gliding[k])
                 filters_[k].glide(block, targets[k]);

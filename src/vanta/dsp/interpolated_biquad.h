@@ -39,7 +39,7 @@ public:
     void initialize(double factor);
     /// Whether the filters may glide side by side in AVX registers where the processor has them, which
     /// agrees with the narrow way to a few last places. While they all rest, each filters the block alone.
-    void allowWideRegisters(bool allowed) { wide_ = allowed; }
+    void allowWideRegisters(bool allowed);
     /// Any number of frames; in AVX registers, those of a block longer than `wide::longestChainBlock` go in
     /// pieces of that many.
     void nextBuffer(StereoBlock block, std::span<const StereoBiquad, filters> targets);
@@ -48,7 +48,7 @@ private:
     std::array<InterpolatedBiquad, filters> filters_;
     /// As the AVX registers take them, made once.
     std::array<double, wide::chainPowers> powers_ = {};
-    bool wide_ = true;
+    bool wide_ = false;
 };
 
 /// A biquad with single-precision output, whose coefficients start flat and glide once per step of samples.
