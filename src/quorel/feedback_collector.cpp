@@ -67,7 +67,7 @@ void FeedbackCollector::measure(std::span<const float> left, std::span<const flo
 // by frame, a branch would guess wrong every few samples, as the points fall differently in each block.
 void FeedbackCollector::recordHistory(std::span<const float> left, std::span<const float> right) {
     if (historyFineness_ < 0)
-        return recordHistoryInSteps(left, right);
+        return stepHistory(left.size(), left.data(), right.data());
     const int k = historyFineness_;
     const std::int64_t unit = std::int64_t(1) << k;
     const std::int64_t step = historyStepUnits_;
@@ -107,31 +107,25 @@ void FeedbackCollector::recordHistory(std::span<const float> left, std::span<con
 }
 
 void FeedbackCollector::passHistory(std::size_t frames) {
-    int index = frame_.historyIndex;
-    if (historyFineness_ < 0) {
-        double accumulator = historyAccumulator_;
-        for (std::size_t i = 0; i < frames; ++i)
-            for (accumulator += 1; accumulator >= historyStep_; accumulator -= historyStep_)
-                index = index + 1 == FeedbackData::historyLength ? 0 : index + 1;
-        historyAccumulator_ = accumulator;
-    } else {
-        const std::int64_t step = historyStepUnits_;
-        const std::int64_t reached = std::int64_t(frames) << historyFineness_;
-        const std::int64_t needed = step - historyUnits_;
-        const std::int64_t points = needed <= reached ? (reached - needed) / step + 1 : 0;
-        index = int((index + points) % FeedbackData::historyLength);
-        historyUnits_ = reached + step - (needed + points * step);
-    }
-    frame_.historyIndex = index;
+    if (historyFineness_ < 0)
+        return stepHistory(frames, nullptr, nullptr);
+    const std::int64_t step = historyStepUnits_;
+    const std::int64_t reached = std::int64_t(frames) << historyFineness_;
+    const std::int64_t needed = step - historyUnits_;
+    const std::int64_t points = needed <= reached ? (reached - needed) / step + 1 : 0;
+    frame_.historyIndex = int((frame_.historyIndex + points) % FeedbackData::historyLength);
+    historyUnits_ = reached + step - (needed + points * step);
 }
 
-void FeedbackCollector::recordHistoryInSteps(std::span<const float> left, std::span<const float> right) {
+void FeedbackCollector::stepHistory(std::size_t frames, const float* left, const float* right) {
     double accumulator = historyAccumulator_;
     int index = frame_.historyIndex;
-    for (std::size_t i = 0; i < left.size(); ++i) {
+    for (std::size_t i = 0; i < frames; ++i) {
         for (accumulator += 1; accumulator >= historyStep_; accumulator -= historyStep_) {
-            frame_.historyL[index] = left[i];
-            frame_.historyR[index] = right[i];
+            if (left != nullptr) {
+                frame_.historyL[index] = left[i];
+                frame_.historyR[index] = right[i];
+            }
             if (++index == FeedbackData::historyLength)
                 index = 0;
         }

@@ -25,7 +25,9 @@ public:
 private:
     void measure(std::span<const float> left, std::span<const float> right, std::size_t captureIndex);
     void recordHistory(std::span<const float> left, std::span<const float> right);
-    void recordHistoryInSteps(std::span<const float> left, std::span<const float> right);
+    /// `recordHistory` frame by frame, for a step of no short binary form; without `left` and `right`, the
+    /// points are only counted.
+    void stepHistory(std::size_t frames, const float* left, const float* right);
     /// Where the history's next point falls after `frames` more, as recording them would leave it.
     void passHistory(std::size_t frames);
 
