@@ -18,7 +18,7 @@ std::size_t earsOf(const double* glides, double samplesPerLag, int shortestDelay
     for (std::size_t i = 0; i < pairs; i += 2) {
         const Double4 angle =
             (evenLanesTwice(Double4::load(glides + 2 * i)) + sides) * (std::numbers::pi / 4);
-        const Double4 equalPower = vanta::series::cosineOfLanes(angle);
+        const Double4 equalPower = vanta::series::fusedSine(std::numbers::pi / 2 - abs(angle));
         equalPower.store(equalPowers + 2 * i);
         binauralEarGains(equalPower).store(gains + 2 * i);
     }

@@ -18,8 +18,9 @@ T binauralEarGains(T equalPower) {
 namespace quorel::wide {
 
 /// For `frames` stereo values, each a pan in its left lane and the amount of the time difference in its
-/// right, two frames at a time in AVX registers, as the narrow registers work them out: the
-/// `binauralEarGains` of the pan's `equalPowerGains` of `pan_laws.h`, and the read points of both ears for a
+/// right, two frames at a time in AVX registers, as the narrow registers work them out but for the fused
+/// steps of the cosine, and so within a few last places: the `binauralEarGains` of the pan's
+/// `equalPowerGains` of `pan_laws.h`, and the read points of both ears for a
 /// lag of `samplesPerLag` times the amount times sin(pan pi / 2) in the left ear and its negative in the
 /// right, each at least `shortestDelay`. A read point is a whole in the low four of eight bytes, the rest
 /// zero, then its fraction as a double. Returns how many frames it took, the one left over if any being the

@@ -38,6 +38,20 @@ T cosineOfLanes(T angle) {
     return sine(std::numbers::pi / 2 - abs(angle));
 }
 
+/// `sine` for registers of doubles that have a `mulAdd`, each step of its chains fused: within a few units in
+/// the last place of `sine`, in fewer steps.
+template <class T>
+T fusedSine(T angle) {
+    constexpr const double* taylor = sineTerms.terms;
+    const auto term = [&](int n) { return T(taylor[n]); };
+    const T x2 = angle * angle;
+    const T x4 = x2 * x2;
+    const T even =
+        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, term(8), term(6)), term(4)), term(2)), term(0));
+    const T odd = mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, term(9), term(7)), term(5)), term(3)), term(1));
+    return angle * mulAdd(x2, odd, even);
+}
+
 /// `sine` in single precision, for registers of floats that have a `mulAdd`: the series to its seventh term,
 /// each step of its chains fused, within four units in the last place of a float for `angle` within
 /// [-pi/2, pi/2].
