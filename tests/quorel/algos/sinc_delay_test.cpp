@@ -14,16 +14,16 @@ namespace {
 /// A delay that stands still, which reads through a stored kernel, or one that glides over a few samples, so
 /// that each sample has a fraction of its own, as while a pan moves; through SSE2 or AVX registers.
 template <class Sample>
-std::vector<Sample> play(bool moving, bool wide) {
+std::vector<Sample> play(bool moving, bool wide, std::size_t blockFrames = 20) {
     using Delay = SincDelay<Sample>;
     // Not a whole number of registers, so that some outputs are dot products of their own.
-    constexpr std::size_t blockFrames = 20;
     Delay delay;
-    delay.resize(Delay::taps + 64);
+    // The history holds a block as well as the longest delay.
+    delay.resize(Delay::taps + 64 + int(blockFrames));
     delay.allowWideRegisters(wide);
     std::minstd_rand random;
     std::vector<Sample> output;
-    for (int block = 0; block < 40; ++block) {
+    for (std::size_t block = 0; block < 800 / blockFrames; ++block) {
         std::vector<Sample> samples(blockFrames);
         std::vector<typename Delay::ReadPoint> points(blockFrames);
         for (std::size_t i = 0; i < blockFrames; ++i) {
@@ -56,6 +56,21 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
         EXPECT_LT(largestDifference<double>(moving), 1e-13) << moving;
         EXPECT_LT(largestDifference<float>(moving), 1e-5) << moving;
         EXPECT_GT(largestDifference<float>(moving), 0) << moving << ": both runs took the same way";
+    }
+}
+
+// Longer than an algorithm's block, as a caller of its own may pass.
+TEST(SincDelay, ReadsLongBlocksAsShortOnes) {
+    for (const bool wide : {false, vanta::hasWideRegisters()}) {
+        const std::vector<double> shortDoubles = play<double>(true, wide),
+                                  longDoubles = play<double>(true, wide, 80);
+        const std::vector<float> shortFloats = play<float>(true, wide),
+                                 longFloats = play<float>(true, wide, 80);
+        ASSERT_EQ(shortDoubles.size(), longDoubles.size());
+        for (std::size_t i = 0; i < shortDoubles.size(); ++i) {
+            ASSERT_NEAR(shortDoubles[i], longDoubles[i], 1e-13) << "frame " << i << (wide ? ", wide" : "");
+            ASSERT_NEAR(shortFloats[i], longFloats[i], 1e-5f) << "frame " << i << (wide ? ", wide" : "");
+        }
     }
 }
 
