@@ -2,6 +2,7 @@
 
 #include "quorel/algos/block.h"
 #include "quorel/algos/sinc_kernels.h"
+#include "quorel/algos/sinc_marks_wide.h"
 #include "quorel/algos/sinc_sum.h"
 #include "vanta/dsp/sine.h"
 #include "vanta/math/cpu.h"
@@ -96,22 +97,16 @@ vanta::Double2 sincNumerators(double first, double second) {
     return sinc::numerators(vanta::Double2(first, second));
 }
 
-/// How each frame of a block compares with the next, a bit for each frame, the first in the lowest. The last
-/// frame has no next, and its bits are clear.
-struct Neighbours {
-    std::uint32_t sameWhole = 0;
-    std::uint32_t sameFraction = 0;
-    std::uint32_t zeroFraction = 0;
+using wide::Neighbours;
 
-    void addBits(std::size_t frame, int wholes, int fractions, int zeros) {
-        sameWhole |= std::uint32_t(wholes) << frame;
-        sameFraction |= std::uint32_t(fractions) << frame;
-        zeroFraction |= std::uint32_t(zeros) << frame;
-    }
-};
+void addBits(Neighbours& neighbours, std::size_t frame, int wholes, int fractions, int zeros) {
+    neighbours.sameWhole |= std::uint32_t(wholes) << frame;
+    neighbours.sameFraction |= std::uint32_t(fractions) << frame;
+    neighbours.zeroFraction |= std::uint32_t(zeros) << frame;
+}
 
-/// `Neighbours` of the frames that have a next one, four at a time in the lanes of one register, and their
-/// fractions in a row; returns how many frames it compared. The last four overlap those before them.
+/// `wide::compareNeighbours` in narrow registers, four frames at a time. The last four overlap those before
+/// them.
 std::size_t compareInLanes(std::span<const SincDelay<float>::ReadPoint> points, float* fractions,
                            Neighbours& neighbours) {
     using vanta::Float4, vanta::Int4;
@@ -127,8 +122,8 @@ std::size_t compareInLanes(std::span<const SincDelay<float>::ReadPoint> points, 
         const auto [wholes, fraction] = wholesAndFractions(frame);
         const auto [nextWholes, next] = wholesAndFractions(frame + 1);
         fraction.store(&fractions[frame]);
-        neighbours.addBits(frame, laneBits(floatOfBits(lanesEqual(wholes, nextWholes))),
-                           laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0f)));
+        addBits(neighbours, frame, laneBits(floatOfBits(lanesEqual(wholes, nextWholes))),
+                laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0f)));
     };
     const std::size_t compared = points.size() - 1;
     for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
@@ -149,8 +144,8 @@ std::size_t compareInLanes(std::span<const SincDelay<double>::ReadPoint> points,
         const Double2 fraction(points[frame].fraction, points[frame + 1].fraction);
         const Double2 next(points[frame + 1].fraction, points[frame + 2].fraction);
         fraction.store(&fractions[frame]);
-        neighbours.addBits(frame, sameWhole(frame) | sameWhole(frame + 1) << 1,
-                           laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0)));
+        addBits(neighbours, frame, sameWhole(frame) | sameWhole(frame + 1) << 1,
+                laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0)));
     };
     const std::size_t compared = points.size() - 1;
     for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
@@ -193,14 +188,18 @@ struct Marks {
 /// The `Marks` of a block whose frame before had the fraction `previous`, and its fractions in a row.
 template <class Sample>
 Marks markFrames(std::span<const typename SincDelay<Sample>::ReadPoint> points, Sample previous,
-                 Sample* fractions) {
-    Neighbours neighbours;
-    for (std::size_t frame = compareInLanes(points, fractions, neighbours); frame < points.size(); ++frame) {
+                 Sample* fractions, bool wide) {
+    Neighbours neighbours = {};
+    std::size_t frame =
+        wide ? wide::compareNeighbours(points.data(), points.size(), fractions, neighbours) : 0;
+    if (frame == 0)
+        frame = compareInLanes(points, fractions, neighbours);
+    for (; frame < points.size(); ++frame) {
         const auto point = points[frame];
         fractions[frame] = point.fraction;
         const bool last = frame + 1 == points.size();
-        neighbours.addBits(frame, !last && point.whole == points[frame + 1].whole,
-                           !last && point.fraction == points[frame + 1].fraction, point.fraction == 0);
+        addBits(neighbours, frame, !last && point.whole == points[frame + 1].whole,
+                !last && point.fraction == points[frame + 1].fraction, point.fraction == 0);
     }
     const std::uint32_t all = std::uint32_t(-1) >> (32 - points.size());
     const std::uint32_t repeats = neighbours.sameWhole & neighbours.sameFraction;
@@ -248,7 +247,7 @@ void SincDelay<Sample>::readBlock(const Sample* undelayed, std::span<const ReadP
         readRun(undelayed - points[0].whole, points[0].fraction, output);
     } else {
         Scratch<Sample> fractions(points.size());
-        const Marks marks = markFrames<Sample>(points, lastFraction_, &fractions[0]);
+        const Marks marks = markFrames<Sample>(points, lastFraction_, &fractions[0], wide_);
         for (std::size_t start = 0, end = 0; start < points.size(); start = end) {
             if ((marks.moving >> start & 1) != 0) {
                 end = start + std::size_t(std::countr_one(marks.moving >> start));
