@@ -178,12 +178,33 @@ bool allAlike(std::span<const Point> points) {
     return allSet(alike);
 }
 
+/// A run of this many equal read points or more is read through the stored kernel, whose tuning costs about
+/// as much as the divisions of these frames. The frames of a shorter run inside a moving stretch take the
+/// sinc's divisions as the stretch does, for the kernel would be tuned to their fraction for them alone.
+constexpr int kernelRun = 8;
+
 /// What a block's frames need of the way they are read, a bit for each frame, the first in the lowest.
 struct Marks {
     std::uint32_t repeats = 0;    ///< the frame's read point is the next frame's
-    std::uint32_t moving = 0;     ///< alone, with a fraction other than zero and than the frame's before
+    std::uint32_t moving = 0;     ///< takes the sinc's divisions of its own
     std::uint32_t sameWholes = 0; ///< the frame's whole delay is the next frame's
 };
+
+/// The frames of runs of at least `kernelRun` equal read points, from the bits of those whose point is the
+/// next one's.
+constexpr std::uint32_t inLongRuns(std::uint32_t repeats) {
+    static_assert(kernelRun == 8);
+    // The frames that begin 3, 5 and then 8 equal points, for two runs that overlap make a longer one ...
+    const std::uint32_t threes = repeats & repeats >> 1;
+    const std::uint32_t fives = threes & threes >> 2;
+    const std::uint32_t eights = fives & fives >> 3;
+    // ... and each of those with the seven after it.
+    const std::uint32_t pairs = eights | eights << 1, fours = pairs | pairs << 2;
+    return fours | fours << 4;
+}
+
+// Seven repeats from frame 1 make a run of eight frames, six from frame 9 one of seven.
+static_assert(inLongRuns(0b0111'1110'1111'1110) == 0b1'1111'1110 && inLongRuns(0b111'1111) == 0xff);
 
 /// The `Marks` of a block whose frame before had the fraction `previous`, and its fractions in a row.
 template <class Sample>
@@ -203,9 +224,13 @@ Marks markFrames(std::span<const typename SincDelay<Sample>::ReadPoint> points, 
     }
     const std::uint32_t all = std::uint32_t(-1) >> (32 - points.size());
     const std::uint32_t repeats = neighbours.sameWhole & neighbours.sameFraction;
+    // A frame that keeps the fraction of the frame before while its whole delay steps reads through the
+    // kernel of that fraction, which a delay that moves by whole samples tunes only once.
     const std::uint32_t asBefore =
         neighbours.sameFraction << 1 | std::uint32_t(points[0].fraction == previous);
-    return {repeats, ~(repeats | neighbours.zeroFraction | asBefore) & all, neighbours.sameWhole};
+    const std::uint32_t startsRun = asBefore & ~(repeats << 1);
+    return {repeats, ~(neighbours.zeroFraction | inLongRuns(repeats) | startsRun) & all,
+            neighbours.sameWhole};
 }
 
 /// The sum of the sinc's terms, before its numerator.
