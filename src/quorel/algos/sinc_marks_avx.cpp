@@ -11,6 +11,7 @@ using vanta::wide::Int8;
 
 namespace {
 
+// As the narrow registers' search does it in sinc_delay.cpp: this file shares no inline code with others.
 [[gnu::always_inline]] inline void addBits(Neighbours& neighbours, std::size_t frame, int wholes,
                                            int fractions, int zeros) {
     neighbours.sameWhole |= std::uint32_t(wholes) << frame;
