@@ -124,7 +124,8 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegistersNextToAWholeDelay) {
 }
 
 /// Frames that glide, but for one at `odd` that breaks the run: a fraction of zero, one that repeats the
-/// frame's before, or a read point that repeats the frame's after.
+/// frame's before, or a read point that repeats the frame's after; or frames that stand still, but for the
+/// one at `odd`.
 template <class Sample>
 std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frames, std::size_t odd,
                                                                int kind) {
@@ -135,8 +136,11 @@ std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frame
         points[odd].fraction = 0;
     else if (kind == 1 && odd > 0)
         points[odd] = points[odd - 1];
-    else if (odd + 1 < frames)
+    else if (kind == 2 && odd + 1 < frames)
         points[odd + 1] = points[odd];
+    else if (kind == 3)
+        for (std::size_t i = 0; i < frames; ++i)
+            points[i].fraction = Sample(i == odd ? 0.7 : 0.2);
     return points;
 }
 
@@ -148,7 +152,7 @@ void expectBlocksReadAsSingleFrames(bool wide, Sample tolerance) {
     const auto [history, input] = randomHistoryAndInput<Sample>(frames);
     const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
     for (std::size_t odd = 0; odd < frames; ++odd) {
-        for (const int kind : {0, 1, 2}) {
+        for (const int kind : {0, 1, 2, 3}) {
             const auto points = brokenGlide<Sample>(frames, odd, kind);
             Delay whole, single;
             for (Delay* delay : {&whole, &single}) {
