@@ -184,6 +184,7 @@ bool allAlike(std::span<const Point> points) {
 constexpr int kernelRun = 8;
 
 /// What a block's frames need of the way they are read, a bit for each frame, the first in the lowest.
+static_assert(maxBlockFrames <= 32);
 struct Marks {
     std::uint32_t repeats = 0;    ///< the frame's read point is the next frame's
     std::uint32_t moving = 0;     ///< takes the sinc's divisions of its own
