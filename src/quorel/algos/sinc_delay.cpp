@@ -191,6 +191,11 @@ struct Marks {
     std::uint32_t sameWholes = 0; ///< the frame's whole delay is the next frame's
 };
 
+/// The bits of a block of `frames` frames, at least one.
+constexpr std::uint32_t everyFrame(std::size_t frames) {
+    return std::uint32_t(-1) >> (32 - frames);
+}
+
 /// The frames of runs of at least `kernelRun` equal read points, from the bits of those whose point is the
 /// next one's.
 constexpr std::uint32_t inLongRuns(std::uint32_t repeats) {
@@ -223,14 +228,13 @@ Marks markFrames(std::span<const typename SincDelay<Sample>::ReadPoint> points, 
         addBits(neighbours, frame, !last && point.whole == points[frame + 1].whole,
                 !last && point.fraction == points[frame + 1].fraction, point.fraction == 0);
     }
-    const std::uint32_t all = std::uint32_t(-1) >> (32 - points.size());
     const std::uint32_t repeats = neighbours.sameWhole & neighbours.sameFraction;
     // A frame that keeps the fraction of the frame before while its whole delay steps reads through the
     // kernel of that fraction, which a delay that moves by whole samples tunes only once.
     const std::uint32_t asBefore =
         neighbours.sameFraction << 1 | std::uint32_t(points[0].fraction == previous);
     const std::uint32_t startsRun = asBefore & ~(repeats << 1);
-    return {repeats, ~(neighbours.zeroFraction | inLongRuns(repeats) | startsRun) & all,
+    return {repeats, ~(neighbours.zeroFraction | inLongRuns(repeats) | startsRun) & everyFrame(points.size()),
             neighbours.sameWhole};
 }
 
@@ -269,11 +273,14 @@ void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const Re
 template <class Sample>
 void SincDelay<Sample>::readBlock(const Sample* undelayed, std::span<const ReadPoint> points,
                                   std::span<Sample> output) {
+    Scratch<Sample> fractions(points.size());
     if (allAlike(points)) {
         readRun(undelayed - points[0].whole, points[0].fraction, output);
+    } else if (const Marks marks = markFrames<Sample>(points, lastFraction_, &fractions[0], wide_);
+               marks.moving == everyFrame(points.size())) {
+        // Most often, while the delay moves, every frame of the block does.
+        readMoving(undelayed, points, &fractions[0], marks.sameWholes, output);
     } else {
-        Scratch<Sample> fractions(points.size());
-        const Marks marks = markFrames<Sample>(points, lastFraction_, &fractions[0], wide_);
         for (std::size_t start = 0, end = 0; start < points.size(); start = end) {
             if ((marks.moving >> start & 1) != 0) {
                 end = start + std::size_t(std::countr_one(marks.moving >> start));
