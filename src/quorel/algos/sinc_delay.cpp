@@ -2,6 +2,7 @@
 
 #include "quorel/algos/block.h"
 #include "quorel/algos/sinc_kernels.h"
+#include "quorel/algos/sinc_marks_wide.h"
 #include "quorel/algos/sinc_sum.h"
 #include "vanta/dsp/sine.h"
 #include "vanta/math/cpu.h"
@@ -96,53 +97,145 @@ vanta::Double2 sincNumerators(double first, double second) {
     return sinc::numerators(vanta::Double2(first, second));
 }
 
-/// The start of `readMoving`'s search, four frames at a time in the lanes of one register: how many frames
-/// from the first each have a fraction other than zero and than the frame's before, and a read point other
-/// than the frame's after, with their fractions. It leaves the last frames for the search one at a time to
-/// finish.
-std::size_t movingFloats(std::span<const SincDelay<float>::ReadPoint> points, float previous,
-                         float* fractions) {
+using wide::Neighbours;
+
+void addBits(Neighbours& neighbours, std::size_t frame, int wholes, int fractions, int zeros) {
+    neighbours.sameWhole |= std::uint32_t(wholes) << frame;
+    neighbours.sameFraction |= std::uint32_t(fractions) << frame;
+    neighbours.zeroFraction |= std::uint32_t(zeros) << frame;
+}
+
+/// `wide::compareNeighbours` in narrow registers, four frames at a time. The last four overlap those before
+/// them.
+std::size_t compareInLanes(std::span<const SincDelay<float>::ReadPoint> points, float* fractions,
+                           Neighbours& neighbours) {
     using vanta::Float4, vanta::Int4;
     constexpr std::size_t lanes = 4;
+    if (points.size() <= lanes)
+        return 0;
     // A read point is a whole then a fraction, so two points fill a register.
     const auto wholesAndFractions = [&](std::size_t frame) {
         const Int4 first = Int4::load(&points[frame]), second = Int4::load(&points[frame + 2]);
         return std::pair(evenLanes(first, second), floatOfBits(oddLanes(first, second)));
     };
-    std::size_t frames = 0;
-    // Each frame compares its fraction with the frame's before and its read point with the frame's after.
-    for (; frames + lanes < points.size(); frames += lanes) {
-        const auto [wholes, fraction] = wholesAndFractions(frames);
-        const auto [nextWholes, next] = wholesAndFractions(frames + 1);
-        const Float4 before = frames == 0 ? Float4(previous, fraction[0], fraction[1], fraction[2])
-                                          : wholesAndFractions(frames - 1).second;
-        const Float4 repeated = floatOfBits(lanesEqual(nextWholes, wholes)) & lanesEqual(next, fraction);
-        const int stops = laneBits(repeated | lanesEqual(fraction, 0.0f) | lanesEqual(fraction, before));
-        fraction.store(&fractions[frames]);
-        if (stops != 0)
-            return frames + std::size_t(std::countr_zero(unsigned(stops)));
-    }
-    return frames;
+    const auto compare = [&](std::size_t frame) {
+        const auto [wholes, fraction] = wholesAndFractions(frame);
+        const auto [nextWholes, next] = wholesAndFractions(frame + 1);
+        fraction.store(&fractions[frame]);
+        addBits(neighbours, frame, laneBits(floatOfBits(lanesEqual(wholes, nextWholes))),
+                laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0f)));
+    };
+    const std::size_t compared = points.size() - 1;
+    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
+        compare(frame);
+    compare(compared - lanes);
+    return compared;
 }
 
-/// The start of `readMoving`'s search in doubles, two frames at a time in the lanes of one register: it
-/// passes over pairs in which no frame has a fraction of zero or equal to a neighbour's, so that each is
-/// alone, and leaves the first other pair and the last frame for the search one at a time to decide.
-std::size_t movingDoubles(std::span<const SincDelay<double>::ReadPoint> points, double previous,
-                          double* fractions) {
+/// The same two frames at a time. A double read point is a whole, four bytes of nothing, then a fraction.
+std::size_t compareInLanes(std::span<const SincDelay<double>::ReadPoint> points, double* fractions,
+                           Neighbours& neighbours) {
     using vanta::Double2;
-    const auto fractionsAt = [&](std::size_t frame) {
-        return Double2(points[frame].fraction, points[frame + 1].fraction);
+    constexpr std::size_t lanes = 2;
+    if (points.size() <= lanes)
+        return 0;
+    const auto compare = [&](std::size_t frame) {
+        const auto sameWhole = [&](std::size_t i) { return int(points[i].whole == points[i + 1].whole); };
+        const Double2 fraction(points[frame].fraction, points[frame + 1].fraction);
+        const Double2 next(points[frame + 1].fraction, points[frame + 2].fraction);
+        fraction.store(&fractions[frame]);
+        addBits(neighbours, frame, sameWhole(frame) | sameWhole(frame + 1) << 1,
+                laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0)));
     };
-    std::size_t frames = 0;
-    for (; frames + 2 < points.size(); frames += 2) {
-        const Double2 fraction = fractionsAt(frames), after = fractionsAt(frames + 1);
-        const Double2 before = frames == 0 ? Double2(previous, fraction[0]) : fractionsAt(frames - 1);
-        if (any(lanesEqual(fraction, 0.0) | lanesEqual(fraction, before) | lanesEqual(fraction, after)))
-            break;
-        fraction.store(&fractions[frames]);
+    const std::size_t compared = points.size() - 1;
+    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
+        compare(frame);
+    compare(compared - lanes);
+    return compared;
+}
+
+/// Whether every read point of a block is the first one's, to the bit.
+template <class Point>
+bool allAlike(std::span<const Point> points) {
+    using vanta::Int4;
+    // Two float points fill a register, and a double one fills it alone, with four bytes of nothing that the
+    // comparison leaves out.
+    constexpr std::size_t perRegister = sizeof(Int4) / sizeof(Point);
+    constexpr int padding = perRegister == 1 ? 0b0010 : 0;
+    if (points.size() < perRegister)
+        return true;
+    const Int4 first = perRegister == 1 ? Int4::load(&points[0])
+                                        : joinHalves(Int4::loadHalf(&points[0]), Int4::loadHalf(&points[0]));
+    const auto allSet = [](Int4 alike) { return (laneBits(floatOfBits(alike)) | padding) == 0b1111; };
+    const auto alikeAt = [&](std::size_t frame) { return lanesEqual(Int4::load(&points[frame]), first); };
+    // The last first, for a block that moves has rarely come back to its first point by then. It may overlap
+    // the register before it.
+    Int4 alike = alikeAt(points.size() - perRegister);
+    if (!allSet(alike))
+        return false;
+    for (std::size_t frame = 0; frame + perRegister < points.size(); frame += perRegister)
+        alike = alike & alikeAt(frame);
+    return allSet(alike);
+}
+
+/// A run of this many equal read points or more is read through the stored kernel, whose tuning costs about
+/// as much as the divisions of these frames. The frames of a shorter run inside a moving stretch take the
+/// sinc's divisions as the stretch does, for the kernel would be tuned to their fraction for them alone.
+constexpr int kernelRun = 8;
+
+/// What a block's frames need of the way they are read, a bit for each frame, the first in the lowest.
+static_assert(maxBlockFrames <= 32);
+struct Marks {
+    std::uint32_t repeats = 0;    ///< the frame's read point is the next frame's
+    std::uint32_t moving = 0;     ///< takes the sinc's divisions of its own
+    std::uint32_t sameWholes = 0; ///< the frame's whole delay is the next frame's
+};
+
+/// The bits of a block of `frames` frames, at least one.
+constexpr std::uint32_t everyFrame(std::size_t frames) {
+    return std::uint32_t(-1) >> (32 - frames);
+}
+
+/// The frames of runs of at least `kernelRun` equal read points, from the bits of those whose point is the
+/// next one's.
+constexpr std::uint32_t inLongRuns(std::uint32_t repeats) {
+    static_assert(kernelRun == 8);
+    // The frames that begin 3, 5 and then 8 equal points, for two runs that overlap make a longer one ...
+    const std::uint32_t threes = repeats & repeats >> 1;
+    const std::uint32_t fives = threes & threes >> 2;
+    const std::uint32_t eights = fives & fives >> 3;
+    // ... and each of those with the seven after it.
+    const std::uint32_t pairs = eights | eights << 1, fours = pairs | pairs << 2;
+    return fours | fours << 4;
+}
+
+// Seven repeats from frame 1 make a run of eight frames, six from frame 9 one of seven.
+static_assert(inLongRuns(0b0111'1110'1111'1110) == 0b1'1111'1110 && inLongRuns(0b111'1111) == 0xff);
+
+/// The `Marks` of a block whose frame before had the fraction `previous`, and its fractions in a row.
+template <class Sample>
+Marks markFrames(std::span<const typename SincDelay<Sample>::ReadPoint> points, Sample previous,
+                 Sample* fractions, bool wide) {
+    Neighbours neighbours = {};
+    std::size_t frame =
+        wide ? wide::compareNeighbours(points.data(), points.size(), fractions, neighbours) : 0;
+    if (frame == 0)
+        frame = compareInLanes(points, fractions, neighbours);
+    for (; frame < points.size(); ++frame) {
+        const auto point = points[frame];
+        fractions[frame] = point.fraction;
+        const bool last = frame + 1 == points.size();
+        addBits(neighbours, frame, !last && point.whole == points[frame + 1].whole,
+                !last && point.fraction == points[frame + 1].fraction, point.fraction == 0);
     }
-    return frames;
+    const std::uint32_t repeats = neighbours.sameWhole & neighbours.sameFraction;
+    // A frame that keeps the fraction of the frame before while its whole delay steps reads through the
+    // kernel of that fraction, which a delay that moves by whole samples tunes only once.
+    const std::uint32_t asBefore =
+        neighbours.sameFraction << 1 | std::uint32_t(points[0].fraction == previous);
+    const std::uint32_t startsRun = asBefore & ~(repeats << 1);
+    return {repeats, ~(neighbours.zeroFraction | inLongRuns(repeats) | startsRun) & everyFrame(points.size()),
+            neighbours.sameWhole};
 }
 
 /// The sum of the sinc's terms, before its numerator.
@@ -171,47 +264,53 @@ template <class Sample>
 void SincDelay<Sample>::nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points) {
     history_.feedBuffer(samples);
     const Sample* const undelayed = history_.lastBlock(samples.size());
-    for (std::size_t start = 0, end = 0; start < samples.size(); start = end) {
-        const ReadPoint point = points[start];
-        end = start + 1;
-        while (end < samples.size() && points[end] == point)
-            ++end;
-        if (end - start == 1 && point.fraction != 0 && point.fraction != lastFraction_)
-            end = start + readMoving(undelayed + start, points.subspan(start), samples.subspan(start));
-        else
-            readRun(undelayed + start - point.whole, point.fraction, samples.subspan(start, end - start));
+    for (std::size_t first = 0; first < samples.size(); first += maxBlockFrames) {
+        const std::size_t frames = std::min<std::size_t>(maxBlockFrames, samples.size() - first);
+        readBlock(undelayed + first, points.subspan(first, frames), samples.subspan(first, frames));
     }
 }
 
-// Each frame of a moving stretch stands alone, with a fraction new to it, until one repeats its neighbour's
-// read point or fraction or has none. The numerators then take two frames in the lanes of one register.
 template <class Sample>
-std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const ReadPoint> points,
-                                          std::span<Sample> output) {
+void SincDelay<Sample>::readBlock(const Sample* undelayed, std::span<const ReadPoint> points,
+                                  std::span<Sample> output) {
     Scratch<Sample> fractions(points.size());
-    std::size_t frames = 0;
-    if constexpr (std::is_same_v<Sample, float>)
-        frames = movingFloats(points, lastFraction_, &fractions[0]);
-    else
-        frames = movingDoubles(points, lastFraction_, &fractions[0]);
-    for (Sample previous = frames == 0 ? lastFraction_ : fractions[frames - 1]; frames < points.size();
-         ++frames) {
-        const ReadPoint point = points[frames];
-        const bool alone = frames + 1 == points.size() || points[frames + 1] != point;
-        if (!alone || point.fraction == 0 || point.fraction == previous)
-            break;
-        fractions[frames] = previous = point.fraction;
+    if (allAlike(points)) {
+        readRun(undelayed - points[0].whole, points[0].fraction, output);
+    } else if (const Marks marks = markFrames<Sample>(points, lastFraction_, &fractions[0], wide_);
+               marks.moving == everyFrame(points.size())) {
+        // Most often, while the delay moves, every frame of the block does.
+        readMoving(undelayed, points, &fractions[0], marks.sameWholes, output);
+    } else {
+        for (std::size_t start = 0, end = 0; start < points.size(); start = end) {
+            if ((marks.moving >> start & 1) != 0) {
+                end = start + std::size_t(std::countr_one(marks.moving >> start));
+                readMoving(undelayed + start, points.subspan(start, end - start), &fractions[start],
+                           marks.sameWholes >> start, output.subspan(start, end - start));
+            } else {
+                end = start + 1 + std::size_t(std::countr_one(marks.repeats >> start));
+                readRun(undelayed + start - points[start].whole, points[start].fraction,
+                        output.subspan(start, end - start));
+            }
+        }
     }
+    lastFraction_ = points.back().fraction;
+}
+
+// Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
+// register, one frame to a lane. AVX registers take the numerators along with the sums; narrow ones leave
+// them for the end, two frames in the lanes of one register.
+template <class Sample>
+void SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const ReadPoint> points,
+                                   const Sample* fractions, std::uint32_t sameWholes,
+                                   std::span<Sample> output) {
     const Taps<Sample>& t = tapTable<Sample>;
     const auto oldest = [&](std::size_t frame) { return undelayed + frame - points[frame].whole - taps / 2; };
-    // Frames that share a whole delay read neighbouring samples, so a group of them fills the lanes of a
-    // register, one frame to a lane.
-    // AVX registers take the numerators along with the sums; narrow ones leave them for the end.
+    const std::size_t frames = points.size();
     const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
+    // A group's frames but its last each have the next one's whole delay.
+    const std::uint32_t shared = (1u << (group - 1)) - 1;
     for (std::size_t i = 0; i < frames;) {
-        const auto sameWhole = [&](const ReadPoint& p) { return p.whole == points[i].whole; };
-        const bool shared = i + group <= frames && std::ranges::all_of(points.subspan(i, group), sameWhole);
-        if (!shared) {
+        if (i + group > frames || (~sameWholes >> i & shared) != 0) {
             output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
             if (wide_)
                 output[i] *= sincNumerator(fractions[i]);
@@ -225,9 +324,8 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
                                                    t.offsets.data(), t.count, &output[i]);
         i += group;
     }
-    lastFraction_ = fractions[frames - 1];
     if (wide_)
-        return frames;
+        return;
     std::size_t i = 0;
     for (; i + 1 < frames; i += 2) {
         const vanta::Double2 numerators = sincNumerators(fractions[i], fractions[i + 1]);
@@ -236,7 +334,6 @@ std::size_t SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<con
     }
     if (i < frames)
         output[i] *= sincNumerator(fractions[i]);
-    return frames;
 }
 
 template <class Sample>
@@ -248,7 +345,6 @@ void SincDelay<Sample>::readRun(const Sample* centre, Sample fraction, std::span
             tuneKernel(fraction);
         convolve(centre - taps / 2, output);
     }
-    lastFraction_ = fraction;
 }
 
 template <class Sample>

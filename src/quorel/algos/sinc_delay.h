@@ -4,6 +4,7 @@
 #include "vanta/math/simd.h"
 
 #include <array>
+#include <cstdint>
 #include <type_traits>
 
 namespace quorel {
@@ -39,15 +40,19 @@ public:
     void nextBuffer(std::span<Sample> samples, std::span<const ReadPoint> points);
 
 private:
-    /// Reads frames from the start of `points` that each need the sinc's divisions; returns how many.
-    std::size_t readMoving(const Sample* undelayed, std::span<const ReadPoint> points,
-                           std::span<Sample> output);
+    /// At most `maxBlockFrames` frames, the first of them at `undelayed` in the history.
+    void readBlock(const Sample* undelayed, std::span<const ReadPoint> points, std::span<Sample> output);
+    /// Frames that each need the sinc's divisions, with their fractions in a row, and a bit for each frame,
+    /// the first in the lowest, where its whole delay is the next frame's.
+    void readMoving(const Sample* undelayed, std::span<const ReadPoint> points, const Sample* fractions,
+                    std::uint32_t sameWholes, std::span<Sample> output);
     void readRun(const Sample* centre, Sample fraction, std::span<Sample> output);
     void tuneKernel(Sample fraction);
     void convolve(const Sample* oldest, std::span<Sample> output) const;
 
     vanta::Delayline<Sample> history_;
     bool wide_ = false;
+    /// The fraction of the last frame read.
     Sample lastFraction_ = 0;
     Sample kernelFraction_ = 0;
     alignas(16) std::array<Sample, taps> kernel_ = {};

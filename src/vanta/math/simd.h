@@ -99,6 +99,7 @@ struct Double2 {
     friend Double2 lanesEqual(Double2 a, Double2 b) { return _mm_cmpeq_pd(a.v, b.v); }
     friend Double2 operator|(Double2 a, Double2 b) { return _mm_or_pd(a.v, b.v); }
     friend bool any(Double2 mask) { return _mm_movemask_pd(mask.v) != 0; }
+    friend int laneBits(Double2 mask) { return _mm_movemask_pd(mask.v); }
     friend Double2 select(Double2 mask, Double2 yes, Double2 no) {
         return _mm_or_pd(_mm_and_pd(mask.v, yes.v), _mm_andnot_pd(mask.v, no.v));
     }

@@ -130,6 +130,12 @@ struct Double4 {
         return _mm256_cvtepi32_pd(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source)));
     }
     [[gnu::always_inline]] friend bool any(Double4 mask) { return _mm256_movemask_pd(mask.v) != 0; }
+    /// A bit for each lane of a mask, lane 0's the lowest.
+    [[gnu::always_inline]] friend int laneBits(Double4 mask) { return _mm256_movemask_pd(mask.v); }
+    /// Not `==`, as in `simd.h`.
+    [[gnu::always_inline]] friend Double4 lanesEqual(Double4 a, Double4 b) {
+        return _mm256_cmp_pd(a.v, b.v, _CMP_EQ_OQ);
+    }
 
     /// As `std::max(b, a)`: b where a > b is false, as it is where either is NaN.
     [[gnu::always_inline]] friend Double4 max(Double4 a, Double4 b) { return _mm256_max_pd(a.v, b.v); }
@@ -215,6 +221,19 @@ struct Float8 {
     /// As `std::min(a, b)` lane by lane, for numbers.
     [[gnu::always_inline]] friend Float8 min(Float8 a, Float8 b) { return _mm256_min_ps(b.v, a.v); }
     [[gnu::always_inline]] friend Float4 lowerHalf(Float8 a) { return _mm256_castps256_ps128(a.v); }
+    /// In each half, lanes 0 and 2 of `a` and then of `b`, or lanes 1 and 3.
+    [[gnu::always_inline]] friend Float8 evenLanes(Float8 a, Float8 b) {
+        return _mm256_shuffle_ps(a.v, b.v, _MM_SHUFFLE(2, 0, 2, 0));
+    }
+    [[gnu::always_inline]] friend Float8 oddLanes(Float8 a, Float8 b) {
+        return _mm256_shuffle_ps(a.v, b.v, _MM_SHUFFLE(3, 1, 3, 1));
+    }
+    /// Not `==`, as in `simd.h`.
+    [[gnu::always_inline]] friend Float8 lanesEqual(Float8 a, Float8 b) {
+        return _mm256_cmp_ps(a.v, b.v, _CMP_EQ_OQ);
+    }
+    /// A bit for each lane of a mask, lane 0's the lowest.
+    [[gnu::always_inline]] friend int laneBits(Float8 mask) { return _mm256_movemask_ps(mask.v); }
     [[gnu::always_inline]] friend Float4 upperHalf(Float8 a) { return _mm256_extractf128_ps(a.v, 1); }
 
     [[gnu::always_inline]] friend float sum(Float8 a) {
@@ -239,6 +258,10 @@ struct Int8 {
     }
 
     [[gnu::always_inline]] friend Int8 operator^(Int8 a, Int8 b) { return _mm256_xor_si256(a.v, b.v); }
+    [[gnu::always_inline]] friend Int8 lanesEqual(Int8 a, Int8 b) { return _mm256_cmpeq_epi32(a.v, b.v); }
+    /// The same bits, as eight floats, and back.
+    [[gnu::always_inline]] friend Float8 floatOfBits(Int8 a) { return _mm256_castsi256_ps(a.v); }
+    [[gnu::always_inline]] static Int8 bitsOf(Float8 a) { return _mm256_castps_si256(a.v); }
     [[gnu::always_inline]] friend Int8 operator<<(Int8 a, int bits) { return _mm256_slli_epi32(a.v, bits); }
     /// Fills with zeros, as an unsigned shift does.
     [[gnu::always_inline]] friend Int8 shiftedRight(Int8 a, int bits) { return _mm256_srli_epi32(a.v, bits); }

@@ -14,16 +14,16 @@ namespace {
 /// A delay that stands still, which reads through a stored kernel, or one that glides over a few samples, so
 /// that each sample has a fraction of its own, as while a pan moves; through SSE2 or AVX registers.
 template <class Sample>
-std::vector<Sample> play(bool moving, bool wide) {
+std::vector<Sample> play(bool moving, bool wide, std::size_t blockFrames = 20) {
     using Delay = SincDelay<Sample>;
     // Not a whole number of registers, so that some outputs are dot products of their own.
-    constexpr std::size_t blockFrames = 20;
     Delay delay;
-    delay.resize(Delay::taps + 64);
+    // The history holds a block as well as the longest delay.
+    delay.resize(Delay::taps + 64 + int(blockFrames));
     delay.allowWideRegisters(wide);
     std::minstd_rand random;
     std::vector<Sample> output;
-    for (int block = 0; block < 40; ++block) {
+    for (std::size_t block = 0; block < 800 / blockFrames; ++block) {
         std::vector<Sample> samples(blockFrames);
         std::vector<typename Delay::ReadPoint> points(blockFrames);
         for (std::size_t i = 0; i < blockFrames; ++i) {
@@ -56,6 +56,21 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegisters) {
         EXPECT_LT(largestDifference<double>(moving), 1e-13) << moving;
         EXPECT_LT(largestDifference<float>(moving), 1e-5) << moving;
         EXPECT_GT(largestDifference<float>(moving), 0) << moving << ": both runs took the same way";
+    }
+}
+
+// Longer than an algorithm's block, as a caller of its own may pass.
+TEST(SincDelay, ReadsLongBlocksAsShortOnes) {
+    for (const bool wide : {false, vanta::hasWideRegisters()}) {
+        const std::vector<double> shortDoubles = play<double>(true, wide),
+                                  longDoubles = play<double>(true, wide, 80);
+        const std::vector<float> shortFloats = play<float>(true, wide),
+                                 longFloats = play<float>(true, wide, 80);
+        ASSERT_EQ(shortDoubles.size(), longDoubles.size());
+        for (std::size_t i = 0; i < shortDoubles.size(); ++i) {
+            ASSERT_NEAR(shortDoubles[i], longDoubles[i], 1e-13) << "frame " << i << (wide ? ", wide" : "");
+            ASSERT_NEAR(shortFloats[i], longFloats[i], 1e-5f) << "frame " << i << (wide ? ", wide" : "");
+        }
     }
 }
 
@@ -109,7 +124,8 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegistersNextToAWholeDelay) {
 }
 
 /// Frames that glide, but for one at `odd` that breaks the run: a fraction of zero, one that repeats the
-/// frame's before, or a read point that repeats the frame's after.
+/// frame's before, or a read point that repeats the frame's after; or frames that stand still, but for the
+/// one at `odd`.
 template <class Sample>
 std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frames, std::size_t odd,
                                                                int kind) {
@@ -120,8 +136,11 @@ std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frame
         points[odd].fraction = 0;
     else if (kind == 1 && odd > 0)
         points[odd] = points[odd - 1];
-    else if (odd + 1 < frames)
+    else if (kind == 2 && odd + 1 < frames)
         points[odd + 1] = points[odd];
+    else if (kind == 3)
+        for (std::size_t i = 0; i < frames; ++i)
+            points[i].fraction = Sample(i == odd ? 0.7 : 0.2);
     return points;
 }
 
@@ -133,7 +152,7 @@ void expectBlocksReadAsSingleFrames(bool wide, Sample tolerance) {
     const auto [history, input] = randomHistoryAndInput<Sample>(frames);
     const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
     for (std::size_t odd = 0; odd < frames; ++odd) {
-        for (const int kind : {0, 1, 2}) {
+        for (const int kind : {0, 1, 2, 3}) {
             const auto points = brokenGlide<Sample>(frames, odd, kind);
             Delay whole, single;
             for (Delay* delay : {&whole, &single}) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace vanta {
 namespace {
 
@@ -19,6 +21,22 @@ TEST(Delayline, ReadsAWholeRingBackWithoutWrapping) {
         line.feedSample(sample);
         for (int age = 0; age < 16; ++age)
             ASSERT_EQ(line.newest()[-age], std::max(0, sample - age));
+    }
+}
+
+// Blocks that end at, run past, or are longer than the end of the ring.
+TEST(Delayline, ReadsAWholeRingBackAfterBlocksOfAnyLength) {
+    Delayline<int> line;
+    line.resize(8);
+    int fed = 0;
+    for (const int frames : {3, 13, 16, 5, 40, 1, 0, 17}) {
+        std::vector<int> block(static_cast<std::size_t>(frames));
+        for (int& sample : block)
+            sample = ++fed;
+        line.feedBuffer(block);
+        for (int age = 0; age < line.size(); ++age)
+            ASSERT_EQ(line.newest()[-age], std::max(0, fed - age)) << "after " << frames << ", age " << age;
+        EXPECT_EQ(line.writeIndex(), fed % line.size());
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quorel::wide {
+
+/// How each frame of a block compares with the next, a bit for each frame, the first in the lowest.
+struct Neighbours {
+    std::uint32_t sameWhole;
+    std::uint32_t sameFraction;
+    std::uint32_t zeroFraction;
+};
+
+/// The `Neighbours` of a block's frames, at most 32, but for the last, which has no next: eight frames at a
+/// time in AVX registers for float read points, four for double ones; and the fractions of those frames in a
+/// row. Returns how many frames it compared, which is none in a block too short to fill the registers. A
+/// float read point is a whole in four bytes, then its fraction; a double one a whole in the low four of
+/// eight bytes, then its fraction as a double. Call only where `vanta::hasWideRegisters()`.
+std::size_t compareNeighbours(const void* points, std::size_t frames, float* fractions,
+                              Neighbours& neighbours);
+std::size_t compareNeighbours(const void* points, std::size_t frames, double* fractions,
+                              Neighbours& neighbours);
+
+} // namespace quorel::wide
