@@ -4,7 +4,10 @@
 #include "vanta/dsp/sine.h"
 #include "vanta/math/cpu.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace quorel {
 namespace {
@@ -56,6 +59,43 @@ void readPoints(int writeIndex, int ringSize, std::span<const float> delays, std
         points[i] = readPoint((writeIndex + 1 + int(i)) & (ringSize - 1), ringSize, delays[i]);
 }
 
+/// The angle whose cosine sets how far apart the ears' delays lie.
+float delayAngle(float position) {
+    return (position - 1) * halfPi;
+}
+
+/// Whether the C library's cosine has the bits that `wide::earDelays` gives it, outside the frames that it
+/// leaves to the library: so has any cosine off by no more than a little over half a unit in the last place,
+/// as glibc's is over every angle that Qor-1 meets (a test checks them all). Checked once, off the audio
+/// thread, on a spread of those angles; where it does not hold, the library takes every frame.
+bool libraryCosineAgrees() {
+    static const bool agrees = [] {
+        constexpr std::size_t spread = 1 << 14, chunk = 256;
+        std::array<float, chunk> positions, amounts, cosines, negated;
+        std::array<std::uint32_t, chunk> doubtful;
+        amounts.fill(1);
+        for (std::size_t first = 0; first < spread; first += chunk) {
+            for (std::size_t i = 0; i < chunk; ++i)
+                positions[i] = 2.0f * float(first + i) / float(spread - 1) - 1.0f;
+            // An amount of 1, twice 0.5 and a middle of 0 make the delays the cosines themselves.
+            const wide::DelaysDone taken =
+                wide::earDelays(positions.data(), amounts.data(), chunk, halfPi, 2, 1, 0, cosines.data(),
+                                negated.data(), doubtful.data());
+            if (taken.frames != chunk)
+                return false;
+            std::array<bool, chunk> doubt = {};
+            for (std::size_t d = 0; d < taken.doubtful; ++d)
+                doubt[doubtful[d]] = true;
+            for (std::size_t i = 0; i < chunk; ++i)
+                if (!doubt[i] && std::bit_cast<std::uint32_t>(cosines[i]) !=
+                                     std::bit_cast<std::uint32_t>(std::cos(delayAngle(positions[i]))))
+                    return false;
+        }
+        return true;
+    }();
+    return agrees;
+}
+
 /// Each ear's level at a position, before the make-up gain.
 Stereo earLevels(float position) {
     const Stereo angles((position + 1) * quarterPi, (position - 1) * quarterPi);
@@ -77,12 +117,14 @@ void Quorel::initialize(float sampleRate) {
 
 void Quorel::allowWideRegisters(bool allowed) {
     wide_ = allowed && vanta::hasWideRegisters();
+    wideCosine_ = wide_ && libraryCosineAgrees();
     delayL_.allowWideRegisters(allowed);
     delayR_.allowWideRegisters(allowed);
 }
 
 Quorel::Placement Quorel::place(float position, float itd) const {
-    const float middle = middleDelay(), half = halfDifference(position, itd);
+    // The library's own single-precision cosine: one last place here can move the read position a whole step.
+    const float middle = middleDelay(), half = halfDifference(itd, std::cos(delayAngle(position)));
     return {position, itd, middle + half, middle - half, earLevels(position)};
 }
 
@@ -90,9 +132,8 @@ float Quorel::middleDelay() const {
     return float(latency + 1) + interauralSeconds * sampleRate_;
 }
 
-float Quorel::halfDifference(float position, float itd) const {
-    // The library's own single-precision cosine: one last place here can move the read position a whole step.
-    return itd * std::cos((position - 1) * halfPi) * interauralSeconds * 0.5f * sampleRate_;
+float Quorel::halfDifference(float itd, float cosine) const {
+    return itd * cosine * interauralSeconds * 0.5f * sampleRate_;
 }
 
 void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd) {
@@ -120,12 +161,22 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
     // levels agree to a few last places of a float.
     const std::size_t last = block.size() - 1;
     if (wide_ && !block.empty() && (positions[0] != positions[last] || amounts[0] != amounts[last])) {
+        // The delays' cosines in AVX registers, but the library's where those could differ from it.
+        Scratch<std::uint32_t> doubtful(block.size());
         const float middle = middleDelay();
-        for (std::size_t i = 0; i < block.size(); ++i) {
-            const float half = halfDifference(positions[i], amounts[i]);
+        wide::DelaysDone taken;
+        if (wideCosine_)
+            taken = wide::earDelays(&positions[0], &amounts[0], block.size(), halfPi, interauralSeconds,
+                                    sampleRate_, middle, &delaysL[0], &delaysR[0], &doubtful[0]);
+        const auto placeDelays = [&](std::size_t i) {
+            const float half = halfDifference(amounts[i], std::cos(delayAngle(positions[i])));
             delaysL[i] = middle + half;
             delaysR[i] = middle - half;
-        }
+        };
+        for (std::size_t d = 0; d < taken.doubtful; ++d)
+            placeDelays(doubtful[d]);
+        for (std::size_t i = taken.frames; i < block.size(); ++i)
+            placeDelays(i);
         std::size_t i = wide::earGains(&positions[0], block.size(), quarterPi, makeUpGain, floorGain,
                                        reinterpret_cast<double*>(&gains[0]));
         for (; i < block.size(); ++i)

@@ -30,10 +30,14 @@ private:
     Placement place(float position, float itd) const;
     /// The read point of both ears lies this far behind, give or take `halfDifference`.
     float middleDelay() const;
-    float halfDifference(float position, float itd) const;
+    /// Half the difference of the ears' delays, for an ITD amount and the cosine of the position's
+    /// `delayAngle`.
+    float halfDifference(float itd, float cosine) const;
 
     float sampleRate_ = 0;
     bool wide_ = false;
+    /// Whether the delays' cosines may take AVX registers too: where the library's cosine rounds as they do.
+    bool wideCosine_ = false;
     corvex::StereoWidth widthStage_;
     corvex::SettlingSmoother itdSmoother_, panSmoother_;
     SincDelay<float> delayL_, delayR_;

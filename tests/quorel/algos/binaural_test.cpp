@@ -2,10 +2,18 @@
 #include "quorel/algos/drvl.h"
 #include "quorel/algos/drvl_smoother.h"
 #include "quorel/algos/quorel1.h"
+#include "quorel/algos/quorel1_wide.h"
 #include "quorel/algos/two_band_pan.h"
 #include "tests/support/signals.h"
+#include "vanta/math/cpu.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <span>
 
 namespace quorel {
 namespace {
@@ -78,6 +86,86 @@ TEST(Binaural, NullsAgainstTheTapByTapForm) {
             << c.rate;
         EXPECT_LT((nullDepth<NarrowQuorel2, plain::Quorel2>(c.rate, c.blockFrames, c.seconds, 1.5)), -170)
             << c.rate << " without AVX";
+    }
+}
+
+/// `wide::earDelays` with its delays made the cosines themselves: an amount of 1 and twice 0.5 are exact, and
+/// so is the sum with a middle of 0.
+struct WideCosines {
+    static constexpr float quarterTurn = 1.5707964f;
+
+    explicit WideCosines(std::span<const float> positions)
+        : amounts(positions.size(), 1), cosines(positions.size()), negated(positions.size()),
+          doubtful(positions.size()) {
+        taken = wide::earDelays(positions.data(), amounts.data(), positions.size(), quarterTurn, 2, 1, 0,
+                                cosines.data(), negated.data(), doubtful.data());
+        // Those in doubt take the library's cosine, as Qor-1 does.
+        for (std::size_t d = 0; d < taken.doubtful; ++d) {
+            const std::uint32_t i = doubtful[d];
+            cosines[i] = std::cos((positions[i] - 1) * quarterTurn);
+            negated[i] = -cosines[i];
+        }
+    }
+
+    std::vector<float> amounts, cosines, negated;
+    std::vector<std::uint32_t> doubtful;
+    wide::DelaysDone taken;
+};
+
+TEST(Binaural, FirstPannersWideCosineHasTheLibrarysBitsAtEveryAngle) {
+    if (!vanta::hasWideRegisters())
+        GTEST_SKIP() << "no AVX2 and FMA here";
+    constexpr std::size_t chunk = 1 << 16;
+    std::vector<float> positions(chunk);
+    std::size_t differing = 0, doubts = 0, all = 0;
+    float first = 0;
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    const auto check = [&] {
+        const WideCosines wide(positions);
+        ASSERT_EQ(wide.taken.frames, chunk);
+        doubts += wide.taken.doubtful;
+        all += chunk;
+        for (std::size_t i = 0; i < chunk; ++i) {
+            const float library = std::cos((positions[i] - 1) * WideCosines::quarterTurn);
+            if (bits(wide.cosines[i]) != bits(library) || bits(wide.negated[i]) != bits(-library))
+                first = differing++ == 0 ? positions[i] : first;
+        }
+    };
+    // Every angle that Qor-1's time difference meets: (p - 1) times a quarter turn for a float position p in
+    // [-1, 1]. p - 1 is a multiple of 2^-24 above -1 and of 2^-23 below it, and the positions k 2^-24 give
+    // every one of them.
+    for (int k = -(1 << 24); k <= 1 << 24; k += int(chunk)) {
+        for (std::size_t i = 0; i < chunk; ++i)
+            positions[i] = float(k + int(i)) * 0x1p-24f;
+        check();
+    }
+    // Then a spread over the rest of the reach, the positive angles up to pi.
+    std::minstd_rand random;
+    for (int round = 0; round < 16; ++round) {
+        for (float& position : positions)
+            position = std::uniform_real_distribution<float>(1, 3)(random);
+        check();
+    }
+    EXPECT_EQ(differing, 0u) << "first at the position " << first;
+    // Most are the kernel's own: were all left to the library, the comparison would show nothing.
+    EXPECT_LT(doubts, all / 4);
+}
+
+TEST(Binaural, FirstPannersWideCosineStopsBeforeAnAngleOutOfReach) {
+    if (!vanta::hasWideRegisters())
+        GTEST_SKIP() << "no AVX2 and FMA here";
+    struct Case {
+        float position;
+        std::size_t frames;
+    };
+    // The position 3 gives pi as a float rounds it, and -1 its negative; the float after 3, and the next but
+    // one below -1 (the one between rounds back to -1 less 1), lie just beyond.
+    for (const auto [position, frames] :
+         {Case{3, 16}, Case{-1, 16}, Case{3 + 0x1p-22f, 8}, Case{-1 - 0x1p-22f, 8}, Case{std::nanf(""), 8}}) {
+        std::array<float, 20> positions;
+        positions.fill(0.5f);
+        positions[12] = position;
+        EXPECT_EQ(WideCosines(positions).taken.frames, frames) << position;
     }
 }
 
