@@ -2,9 +2,7 @@
 
 #include "vanta/core/vec.h"
 
-#include <algorithm>
 #include <bit>
-#include <cstddef>
 #include <span>
 
 namespace vanta {
@@ -25,17 +23,13 @@ public:
 
     void feedBuffer(std::span<const T> samples) {
         T* const ring = storage_.data();
-        const std::size_t size = std::size_t(size_);
-        // In stretches as far as the end of the ring, each copied to both places.
-        std::size_t index = std::size_t(index_ + 1) & (size - 1);
-        for (std::size_t fed = 0; fed < samples.size();) {
-            const std::size_t count = std::min(samples.size() - fed, size - index);
-            std::copy_n(samples.data() + fed, count, ring + index);
-            std::copy_n(samples.data() + fed, count, ring + index + size);
-            fed += count;
-            index = (index + count) & (size - 1);
+        const int size = size_;
+        int index = index_;
+        for (const T sample : samples) {
+            index = (index + 1) & (size - 1);
+            ring[index] = ring[index + size] = sample;
         }
-        index_ = int((index - 1) & (size - 1));
+        index_ = index;
     }
 
     /// `newest()[-k]` is the sample fed `k` samples ago, for `k` below `size()`.
