@@ -110,9 +110,6 @@ void addBits(Neighbours& neighbours, std::size_t frame, int wholes, int fraction
 std::size_t compareInLanes(std::span<const SincDelay<float>::ReadPoint> points, float* fractions,
                            Neighbours& neighbours) {
     using vanta::Float4, vanta::Int4;
-    constexpr std::size_t lanes = 4;
-    if (points.size() <= lanes)
-        return 0;
     // A read point is a whole then a fraction, so two points fill a register.
     const auto wholesAndFractions = [&](std::size_t frame) {
         const Int4 first = Int4::load(&points[frame]), second = Int4::load(&points[frame + 2]);
@@ -125,20 +122,13 @@ std::size_t compareInLanes(std::span<const SincDelay<float>::ReadPoint> points, 
         addBits(neighbours, frame, laneBits(floatOfBits(lanesEqual(wholes, nextWholes))),
                 laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0f)));
     };
-    const std::size_t compared = points.size() - 1;
-    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
-        compare(frame);
-    compare(compared - lanes);
-    return compared;
+    return compareInGroups<4>(points.size(), compare);
 }
 
 /// The same two frames at a time. A double read point is a whole, four bytes of nothing, then a fraction.
 std::size_t compareInLanes(std::span<const SincDelay<double>::ReadPoint> points, double* fractions,
                            Neighbours& neighbours) {
     using vanta::Double2;
-    constexpr std::size_t lanes = 2;
-    if (points.size() <= lanes)
-        return 0;
     const auto compare = [&](std::size_t frame) {
         const auto sameWhole = [&](std::size_t i) { return int(points[i].whole == points[i + 1].whole); };
         const Double2 fraction(points[frame].fraction, points[frame + 1].fraction);
@@ -147,11 +137,7 @@ std::size_t compareInLanes(std::span<const SincDelay<double>::ReadPoint> points,
         addBits(neighbours, frame, sameWhole(frame) | sameWhole(frame + 1) << 1,
                 laneBits(lanesEqual(fraction, next)), laneBits(lanesEqual(fraction, 0.0)));
     };
-    const std::size_t compared = points.size() - 1;
-    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
-        compare(frame);
-    compare(compared - lanes);
-    return compared;
+    return compareInGroups<2>(points.size(), compare);
 }
 
 /// Whether every read point of a block is the first one's, to the bit.

@@ -66,32 +66,18 @@ struct FloatPoints {
 
 } // namespace
 
-// Each compares `lanes` frames at a time, the last of them overlapping those before.
-
 std::size_t compareNeighbours(const void* points, std::size_t frames, float* fractions,
                               Neighbours& neighbours) {
-    constexpr std::size_t lanes = 8;
-    if (frames <= lanes)
-        return 0;
     const float* const numbers = static_cast<const float*>(points);
-    const std::size_t compared = frames - 1;
-    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
-        compareFloats(numbers, frame, fractions, neighbours);
-    compareFloats(numbers, compared - lanes, fractions, neighbours);
-    return compared;
+    return compareInGroups<8>(
+        frames, [&](std::size_t frame) { compareFloats(numbers, frame, fractions, neighbours); });
 }
 
 std::size_t compareNeighbours(const void* points, std::size_t frames, double* fractions,
                               Neighbours& neighbours) {
-    constexpr std::size_t lanes = 4;
-    if (frames <= lanes)
-        return 0;
     const double* const numbers = static_cast<const double*>(points);
-    const std::size_t compared = frames - 1;
-    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
-        compareDoubles(numbers, frame, fractions, neighbours);
-    compareDoubles(numbers, compared - lanes, fractions, neighbours);
-    return compared;
+    return compareInGroups<4>(
+        frames, [&](std::size_t frame) { compareDoubles(numbers, frame, fractions, neighbours); });
 }
 
 } // namespace quorel::wide

@@ -3,6 +3,25 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace quorel {
+
+/// Calls `compare(frame)` for groups of `lanes` frames from the first, each to be compared with the frames
+/// after it, the last group overlapping the one before, so that every frame but the last is compared; returns
+/// how many frames that is, or none in a block of no more than `lanes` frames. Each caller passes a lambda of
+/// its own, so each file's copy is its own, compiled for that file's registers.
+template <std::size_t lanes, class Compare>
+std::size_t compareInGroups(std::size_t frames, Compare compare) {
+    if (frames <= lanes)
+        return 0;
+    const std::size_t compared = frames - 1;
+    for (std::size_t frame = 0; frame + lanes < compared; frame += lanes)
+        compare(frame);
+    compare(compared - lanes);
+    return compared;
+}
+
+} // namespace quorel
+
 namespace quorel::wide {
 
 /// How each frame of a block compares with the next, a bit for each frame, the first in the lowest.
