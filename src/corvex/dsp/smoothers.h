@@ -153,6 +153,28 @@ public:
         return current_;
     }
 
+    /// The next `values.size()` values, as that many calls of `nextValue` give them but for the last places:
+    /// the distance to the target shrinks by the same ratio every sample, so each group of four takes its
+    /// distances from the group's first at once, rather than each from the last.
+    template <class T>
+    void nextValues(std::span<T> values) {
+        const double ratio = 1 - coefficient_;
+        const double powers[] = {ratio, ratio * ratio, ratio * ratio * ratio,
+                                 (ratio * ratio) * (ratio * ratio)};
+        double distance = target_ - current_;
+        std::size_t i = 0;
+        // The distance only shrinks, so a group whose last step starts outside the epsilon has all its steps
+        // outside it.
+        for (; i + 4 <= values.size() && std::abs(distance * powers[2]) >= epsilon_; i += 4) {
+            for (std::size_t step = 0; step < 4; ++step)
+                values[i + step] = T(target_ - distance * powers[step]);
+            distance *= powers[3];
+            current_ = target_ - distance;
+        }
+        for (; i < values.size(); ++i)
+            values[i] = T(nextValue());
+    }
+
 private:
     double target_ = 0;
     double current_ = 0;

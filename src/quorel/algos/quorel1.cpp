@@ -146,10 +146,18 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
     // The glides first, in local copies that stay in registers.
     Scratch<float> amounts(block.size()), positions(block.size());
     corvex::SettlingSmoother itdSmoother = itdSmoother_, panSmoother = panSmoother_;
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        amounts[i] = float(itdSmoother.nextValue());
-        panSmoother.setTarget(reachOfPan(amounts[i]) * float(pan));
-        positions[i] = float(panSmoother.nextValue());
+    if (itdSmoother.settled()) {
+        // The pan's target stands still too, and its glide need not go one sample at a time.
+        const float amount = float(itdSmoother.nextValue());
+        std::fill_n(&amounts[0], block.size(), amount);
+        panSmoother.setTarget(reachOfPan(amount) * float(pan));
+        panSmoother.nextValues(positions.span());
+    } else {
+        for (std::size_t i = 0; i < block.size(); ++i) {
+            amounts[i] = float(itdSmoother.nextValue());
+            panSmoother.setTarget(reachOfPan(amounts[i]) * float(pan));
+            positions[i] = float(panSmoother.nextValue());
+        }
     }
     itdSmoother_ = itdSmoother;
     panSmoother_ = panSmoother;

@@ -22,6 +22,32 @@ TEST(SettlingSmoother, GlidesWithItsTimeConstantAndThenLandsExactly) {
     EXPECT_TRUE(smoother.settled());
 }
 
+TEST(SettlingSmoother, AStretchOfValuesAtOnceIsTheSameGlideAsItsSteps) {
+    // Stretches of every length up to 32, which glide, land within one, and then rest, compared with steps
+    // of a twin: the glide agrees to the last places, and the landing falls on the same value.
+    SettlingSmoother stepped, stretched;
+    for (SettlingSmoother* smoother : {&stepped, &stretched}) {
+        smoother->initialize(1, 0.01, 1e-3, 1000);
+        smoother->setTarget(-1);
+    }
+    std::array<float, 32> values;
+    int landedAt = -1, value = 0;
+    for (std::size_t frames = 0; frames <= values.size(); ++frames) {
+        stretched.nextValues(std::span(values).first(frames));
+        for (std::size_t i = 0; i < frames; ++i, ++value) {
+            const double step = stepped.nextValue();
+            ASSERT_NEAR(values[i], step, 1e-6) << frames << " frames, value " << i;
+            if (step == -1 && landedAt < 0)
+                landedAt = value;
+            ASSERT_EQ(values[i] == -1, step == -1) << frames << " frames, value " << i;
+        }
+        ASSERT_EQ(stretched.settled(), stepped.settled()) << frames << " frames";
+    }
+    // The distance 2 exp(-n / 10) falls below epsilon after 77 steps, so the 78th value lands.
+    EXPECT_EQ(landedAt, 77);
+    EXPECT_TRUE(stretched.settled());
+}
+
 TEST(OnePoleSmoother, AStretchOfValuesAtOnceIsTheSameGlideAsItsSteps) {
     // The stretch from powers made once gives the very values of the other.
     OnePoleSmoother<vanta::Stereo> stepped, stretched, powered;
