@@ -166,6 +166,7 @@ public:
         // The distance only shrinks, so a group whose last step starts outside the epsilon has all its steps
         // outside it.
         for (; i + 4 <= values.size() && std::abs(distance * powers[2]) >= epsilon_; i += 4) {
+#pragma GCC unroll 4
             for (std::size_t step = 0; step < 4; ++step)
                 values[i + step] = T(target_ - distance * powers[step]);
             distance *= powers[3];
