@@ -36,8 +36,13 @@ namespace {
 /// How near to a midpoint between two floats, in units in the last place of a float, a cosine is left to the
 /// library. A library whose cosine is off by a little over half a unit may round the other way there: over
 /// every angle that Qor-1 meets, ours rounded to the nearest float and the library's differ only where ours
-/// lies within 0.0605 of a unit of the midpoint.
+/// lies within 0.0605 of a unit of the midpoint, and where the cosine's magnitude is above 1/sqrt(2), as it
+/// is within an eighth of a turn of 0 or of a half turn, only within 0.0009.
 constexpr double doubtMargin = 0.07;
+constexpr double doubtMarginNearEnds = 0.003;
+/// The magnitude of a cosine from which the narrower margin holds: a little above 1/sqrt(2), so that the
+/// angles next to an eighth of a turn either way take the wider one.
+constexpr double nearEnds = 0.7072;
 
 /// cos of each angle, for angles within [-pi, pi], within a few units in the last place of a double: the sine
 /// of what the angle leaves to a quarter turn. The quarter turn is taken in two parts: the leading one less
@@ -56,7 +61,9 @@ constexpr double doubtMargin = 0.07;
     // apart; the power is the value's exponent bits alone, and the distance from `rounded` is exact.
     constexpr std::int64_t exponentBits = 0x7ff0000000000000;
     const Double4 unit = (value & Double4::ofBits(exponentBits)) * Double4(0x1p-23);
-    return abs(value - rounded) > unit * Double4(0.5 - doubtMargin);
+    const Double4 margin =
+        select(notBelow(abs(value), nearEnds), 0.5 - doubtMarginNearEnds, 0.5 - doubtMargin);
+    return abs(value - rounded) > unit * margin;
 }
 
 /// Whether every angle lies within [-pi, pi], pi as a float rounds it, and is a number.
