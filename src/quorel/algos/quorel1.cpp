@@ -66,8 +66,9 @@ float delayAngle(float position) {
 
 /// Whether the C library's cosine has the bits that `wide::earDelays` gives it, outside the frames that it
 /// leaves to the library: so has any cosine off by no more than a little over half a unit in the last place,
-/// as glibc's is over every angle that Qor-1 meets (a test checks them all). Checked once, off the audio
-/// thread, on a spread of those angles; where it does not hold, the library takes every frame.
+/// and by very little more than half a unit where its magnitude is above 1/sqrt(2), as glibc's is over every
+/// angle that Qor-1 meets (a test checks them all). Checked once, off the audio thread, on a spread of those
+/// angles; where it does not hold, the library takes every frame.
 bool libraryCosineAgrees() {
     static const bool agrees = [] {
         constexpr std::size_t spread = 1 << 14, chunk = 256;

@@ -55,7 +55,8 @@ constexpr double nearEnds = 0.7072;
 }
 
 /// Where a double lies within `doubtMargin` units in the last place of a float of the midpoint between the
-/// two floats about it. `rounded` is the float nearest to it, in a double.
+/// two floats about it, or within `doubtMarginNearEnds` from `nearEnds` on. `rounded` is the float nearest to
+/// it, in a double.
 [[gnu::always_inline]] inline Double4 nearMidpoint(Double4 value, Double4 rounded) {
     // From the power of two at or below the value's magnitude to the next, floats lie 2^-23 of that power
     // apart; the power is the value's exponent bits alone, and the distance from `rounded` is exact.

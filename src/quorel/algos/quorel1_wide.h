@@ -22,8 +22,9 @@ struct DelaysDone {
 /// For each position p and amount a of the time difference, the ears' delays `middle` + h and `middle` - h,
 /// where h = a cos((p - 1) quarterTurn) seconds 0.5 rate, in single precision step by step from the left.
 /// The cosine is taken in doubles and rounded once to the nearest float, so that it has the bits of any
-/// single-precision cosine that is off by no more than a little over half a unit in the last place, except
-/// near a midpoint between two floats: the frames whose cosine lies there are listed in `doubtful`, which
+/// single-precision cosine that is off by no more than a little over half a unit in the last place (by very
+/// little more where its magnitude is above 1/sqrt(2)), except near a midpoint between two floats: the frames
+/// whose cosine lies there are listed in `doubtful`, which
 /// has room for `frames`, and their delays are for the caller to take. Does a multiple of eight frames and
 /// stops before the first eight whose angle lies outside [-pi, pi] or is not a number.
 DelaysDone earDelays(const float* positions, const float* amounts, std::size_t frames, float quarterTurn,
