@@ -10,6 +10,7 @@ namespace quorel::wide {
 using vanta::wide::Double4;
 using vanta::wide::Float4;
 using vanta::wide::Float8;
+using vanta::wide::Int8;
 
 std::size_t earGains(const float* positions, std::size_t frames, float scale, float makeUp, float floor,
                      double* gains) {
@@ -67,9 +68,10 @@ constexpr double nearEnds = 0.7072;
     return abs(value - rounded) > unit * margin;
 }
 
-/// Whether every angle lies within [-pi, pi], pi as a float rounds it, and is a number.
-[[gnu::always_inline]] inline bool withinReach(Double4 angle) {
-    return !any(notAtMost(abs(angle), Double4(double(std::numbers::pi_v<float>))));
+/// Whether every angle of both lies within [-pi, pi], pi as a float rounds it, and is a number.
+[[gnu::always_inline]] inline bool withinReach(Double4 lower, Double4 upper) {
+    const Double4 pi = double(std::numbers::pi_v<float>);
+    return !any(notAtMost(abs(lower), pi) | notAtMost(abs(upper), pi));
 }
 
 /// `cosine` rounded to the nearest float; `doubt` has bit n set where lane n lies `nearMidpoint`.
@@ -80,17 +82,30 @@ constexpr double nearEnds = 0.7072;
     return rounded;
 }
 
-/// Lists `first` + n in `doubtful` from `listed` on, for each of `lanes` lanes whose bit in `doubt` is set;
-/// returns how many are listed then. Each lane is written and kept only where in doubt: no branch to
-/// mispredict.
-[[gnu::always_inline]] inline std::size_t listDoubts(int doubt, std::size_t lanes, std::size_t first,
-                                                     std::uint32_t* doubtful, std::size_t listed) {
-#pragma GCC unroll 8
-    for (std::size_t lane = 0; lane < lanes; ++lane) {
-        doubtful[listed] = std::uint32_t(first + lane);
-        listed += std::size_t(doubt >> lane) & 1;
+/// For each set of eight lanes, as the bits of a byte, those lanes in order, then the rest.
+struct LaneOrders {
+    std::uint8_t lanes[256][8];
+};
+
+constexpr LaneOrders lanesInFront = [] {
+    LaneOrders orders = {};
+    for (int set = 0; set < 256; ++set) {
+        int next = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int lane = 0; lane < 8; ++lane)
+                if ((set >> lane & 1) == 1 - pass)
+                    orders.lanes[set][next++] = std::uint8_t(lane);
     }
-    return listed;
+    return orders;
+}();
+
+/// Lists `first` + n in `doubtful` from `listed` on, for each of the eight lanes whose bit in `doubt` is set;
+/// returns how many are listed then. All eight places from `listed` are written, with no branch to
+/// mispredict.
+[[gnu::always_inline]] inline std::size_t listDoubts(int doubt, std::size_t first, std::uint32_t* doubtful,
+                                                     std::size_t listed) {
+    (Int8::ofBytes(lanesInFront.lanes[doubt]) + Int8(std::int32_t(first))).store(doubtful + listed);
+    return listed + std::size_t(__builtin_popcount(unsigned(doubt)));
 }
 
 } // namespace
@@ -105,7 +120,7 @@ DelaysDone earDelays(const float* positions, const float* amounts, std::size_t f
         const Float8 angle = (Float8::load(positions + i) - 1.0f) * quarterTurn;
         const Double4 lower = Double4::fromFloat(lowerHalf(angle)),
                       upper = Double4::fromFloat(upperHalf(angle));
-        if (!withinReach(lower) || !withinReach(upper))
+        if (!withinReach(lower, upper))
             break;
         int doubtLower = 0, doubtUpper = 0;
         const Float8 cosine =
@@ -113,7 +128,7 @@ DelaysDone earDelays(const float* positions, const float* amounts, std::size_t f
         const Float8 half = Float8::load(amounts + i) * cosine * seconds * 0.5f * rate;
         (Float8(middle) + half).store(delaysL + i);
         (Float8(middle) - half).store(delaysR + i);
-        done.doubtful = listDoubts(doubtLower | doubtUpper << 4, lanes, i, doubtful, done.doubtful);
+        done.doubtful = listDoubts(doubtLower | doubtUpper << 4, i, doubtful, done.doubtful);
     }
     return done;
 }

@@ -267,6 +267,12 @@ struct Int8 {
         _mm256_storeu_si256(static_cast<__m256i*>(target), v);
     }
 
+    /// Eight bytes, each widened to a lane.
+    [[gnu::always_inline]] static Int8 ofBytes(const std::uint8_t* source) {
+        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source)));
+    }
+
+    [[gnu::always_inline]] friend Int8 operator+(Int8 a, Int8 b) { return _mm256_add_epi32(a.v, b.v); }
     [[gnu::always_inline]] friend Int8 operator^(Int8 a, Int8 b) { return _mm256_xor_si256(a.v, b.v); }
     [[gnu::always_inline]] friend Int8 lanesEqual(Int8 a, Int8 b) { return _mm256_cmpeq_epi32(a.v, b.v); }
     /// The same bits, as eight floats, and back.
