@@ -292,23 +292,42 @@ void SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const Read
     const Taps<Sample>& t = tapTable<Sample>;
     const auto oldest = [&](std::size_t frame) { return undelayed + frame - points[frame].whole - taps / 2; };
     const std::size_t frames = points.size();
-    const std::size_t group = wide_ ? wide::framesAtOnce<Sample> : numLanes<Sample>;
-    // A group's frames but its last each have the next one's whole delay.
+    constexpr std::size_t mostAtOnce = wide::framesAtOnce<Sample>;
+    const std::size_t group = wide_ ? mostAtOnce : numLanes<Sample>;
+    // The frames of a group from `first`, each read as if it had the whole delay of the frame `as`.
+    const auto readGroup = [&](std::size_t first, std::size_t as, Sample* reads) {
+        const Sample* const from = oldest(as) - (as - first);
+        if (wide_)
+            wide::sincReads(from, &fractions[first], t.weights.data(), t.count, reads);
+        else
+            sinc::sumsOverDistances<Lanes<Sample>>(from, &fractions[first], t.weights.data(),
+                                                   t.offsets.data(), t.count, reads);
+    };
+    // A group's frames but its last each have the next one's whole delay ...
     const std::uint32_t shared = (1u << (group - 1)) - 1;
     for (std::size_t i = 0; i < frames;) {
-        if (i + group > frames || (~sameWholes >> i & shared) != 0) {
-            output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
-            if (wide_)
-                output[i] *= sincNumerator(fractions[i]);
-            ++i;
+        const std::uint32_t steps = ~sameWholes >> i & shared;
+        if (i + group <= frames && steps == 0) {
+            readGroup(i, i, &output[i]);
+            i += group;
             continue;
         }
+        // ... or the whole delay steps once among them, and the group is read at both, each frame taking the
+        // read at its own.
+        if (i + group <= frames && std::has_single_bit(steps)) {
+            const std::size_t stepped = std::size_t(std::countr_zero(steps)) + 1;
+            std::array<Sample, mostAtOnce> afterStep;
+            readGroup(i, i, &output[i]);
+            readGroup(i, i + group - 1, afterStep.data());
+            std::copy(afterStep.begin() + std::ptrdiff_t(stepped), afterStep.begin() + std::ptrdiff_t(group),
+                      &output[i + stepped]);
+            i += group;
+            continue;
+        }
+        output[i] = sumOverDistances(oldest(i), fractions[i], wide_);
         if (wide_)
-            wide::sincReads(oldest(i), &fractions[i], t.weights.data(), t.count, &output[i]);
-        else
-            sinc::sumsOverDistances<Lanes<Sample>>(oldest(i), &fractions[i], t.weights.data(),
-                                                   t.offsets.data(), t.count, &output[i]);
-        i += group;
+            output[i] *= sincNumerator(fractions[i]);
+        ++i;
     }
     if (wide_)
         return;

@@ -125,7 +125,7 @@ TEST(SincDelay, ReadsAlikeInNarrowAndWideRegistersNextToAWholeDelay) {
 
 /// Frames that glide, but for one at `odd` that breaks the run: a fraction of zero, one that repeats the
 /// frame's before, or a read point that repeats the frame's after; or frames that stand still, but for the
-/// one at `odd`.
+/// one at `odd`; or frames that glide with a whole delay one longer from `odd` on.
 template <class Sample>
 std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frames, std::size_t odd,
                                                                int kind) {
@@ -141,6 +141,9 @@ std::vector<typename SincDelay<Sample>::ReadPoint> brokenGlide(std::size_t frame
     else if (kind == 3)
         for (std::size_t i = 0; i < frames; ++i)
             points[i].fraction = Sample(i == odd ? 0.7 : 0.2);
+    else if (kind == 4)
+        for (std::size_t i = odd; i < frames; ++i)
+            ++points[i].whole;
     return points;
 }
 
@@ -152,7 +155,7 @@ void expectBlocksReadAsSingleFrames(bool wide, Sample tolerance) {
     const auto [history, input] = randomHistoryAndInput<Sample>(frames);
     const std::vector<typename Delay::ReadPoint> still(history.size(), {Delay::shortestDelay, 0});
     for (std::size_t odd = 0; odd < frames; ++odd) {
-        for (const int kind : {0, 1, 2, 3}) {
+        for (const int kind : {0, 1, 2, 3, 4}) {
             const auto points = brokenGlide<Sample>(frames, odd, kind);
             Delay whole, single;
             for (Delay* delay : {&whole, &single}) {
