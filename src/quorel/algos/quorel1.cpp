@@ -4,6 +4,7 @@
 #include "vanta/dsp/sine.h"
 #include "vanta/math/cpu.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>

@@ -24,9 +24,9 @@ struct DelaysDone {
 /// The cosine is taken in doubles and rounded once to the nearest float, so that it has the bits of any
 /// single-precision cosine that is off by no more than a little over half a unit in the last place (by very
 /// little more where its magnitude is above 1/sqrt(2)), except near a midpoint between two floats: the frames
-/// whose cosine lies there are listed in `doubtful`, which
-/// has room for `frames`, and their delays are for the caller to take. Does a multiple of eight frames and
-/// stops before the first eight whose angle lies outside [-pi, pi] or is not a number.
+/// whose cosine lies there are listed in `doubtful`, which has room for `frames`, and their delays are for
+/// the caller to take. Does a multiple of eight frames and stops before the first eight whose angle lies
+/// outside [-pi, pi] or is not a number.
 DelaysDone earDelays(const float* positions, const float* amounts, std::size_t frames, float quarterTurn,
                      float seconds, float rate, float middle, float* delaysL, float* delaysR,
                      std::uint32_t* doubtful);
