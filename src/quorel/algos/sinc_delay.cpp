@@ -303,24 +303,21 @@ void SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const Read
             sinc::sumsOverDistances<Lanes<Sample>>(from, &fractions[first], t.weights.data(),
                                                    t.offsets.data(), t.count, reads);
     };
-    // A group's frames but its last each have the next one's whole delay ...
+    // Where a group's frames but its last each have the next one's whole delay, or the whole delay steps
+    // only once among them, the group is read at once: at both wholes in the second case, each frame taking
+    // the read at its own.
     const std::uint32_t shared = (1u << (group - 1)) - 1;
     for (std::size_t i = 0; i < frames;) {
         const std::uint32_t steps = ~sameWholes >> i & shared;
-        if (i + group <= frames && steps == 0) {
+        if (i + group <= frames && (steps == 0 || std::has_single_bit(steps))) {
             readGroup(i, i, &output[i]);
-            i += group;
-            continue;
-        }
-        // ... or the whole delay steps once among them, and the group is read at both, each frame taking the
-        // read at its own.
-        if (i + group <= frames && std::has_single_bit(steps)) {
-            const std::size_t stepped = std::size_t(std::countr_zero(steps)) + 1;
-            std::array<Sample, mostAtOnce> afterStep;
-            readGroup(i, i, &output[i]);
-            readGroup(i, i + group - 1, afterStep.data());
-            std::copy(afterStep.begin() + std::ptrdiff_t(stepped), afterStep.begin() + std::ptrdiff_t(group),
-                      &output[i + stepped]);
+            if (steps != 0) {
+                const std::size_t stepped = std::size_t(std::countr_zero(steps)) + 1;
+                std::array<Sample, mostAtOnce> afterStep;
+                readGroup(i, i + group - 1, afterStep.data());
+                std::copy(afterStep.begin() + std::ptrdiff_t(stepped),
+                          afterStep.begin() + std::ptrdiff_t(group), &output[i + stepped]);
+            }
             i += group;
             continue;
         }
