@@ -72,25 +72,21 @@ float delayAngle(float position) {
 /// angles; where it does not hold, the library takes every frame.
 bool libraryCosineAgrees() {
     static const bool agrees = [] {
-        constexpr std::size_t spread = 1 << 14, chunk = 256;
+        constexpr std::size_t spread = 1 << 14, chunk = maxBlockFrames;
         std::array<float, chunk> positions, amounts, cosines, negated;
-        std::array<std::uint32_t, chunk> doubtful;
         amounts.fill(1);
         for (std::size_t first = 0; first < spread; first += chunk) {
             for (std::size_t i = 0; i < chunk; ++i)
                 positions[i] = 2.0f * float(first + i) / float(spread - 1) - 1.0f;
             // An amount of 1, twice 0.5 and a middle of 0 make the delays the cosines themselves.
-            const wide::DelaysDone taken =
-                wide::earDelays(positions.data(), amounts.data(), chunk, halfPi, 2, 1, 0, cosines.data(),
-                                negated.data(), doubtful.data());
+            const wide::DelaysDone taken = wide::earDelays(positions.data(), amounts.data(), chunk, halfPi, 2,
+                                                           1, 0, cosines.data(), negated.data());
             if (taken.frames != chunk)
                 return false;
-            std::array<bool, chunk> doubt = {};
-            for (std::size_t d = 0; d < taken.doubtful; ++d)
-                doubt[doubtful[d]] = true;
             for (std::size_t i = 0; i < chunk; ++i)
-                if (!doubt[i] && std::bit_cast<std::uint32_t>(cosines[i]) !=
-                                     std::bit_cast<std::uint32_t>(std::cos(delayAngle(positions[i]))))
+                if ((taken.doubtful >> i & 1) == 0 &&
+                    std::bit_cast<std::uint32_t>(cosines[i]) !=
+                        std::bit_cast<std::uint32_t>(std::cos(delayAngle(positions[i]))))
                     return false;
         }
         return true;
@@ -172,19 +168,18 @@ void Quorel::nextBuffer(StereoBlock block, double pan, double width, double itd)
     const std::size_t last = block.size() - 1;
     if (wide_ && !block.empty() && (positions[0] != positions[last] || amounts[0] != amounts[last])) {
         // The delays' cosines in AVX registers, but the library's where those could differ from it.
-        Scratch<std::uint32_t> doubtful(block.size());
         const float middle = middleDelay();
         wide::DelaysDone taken;
         if (wideCosine_)
             taken = wide::earDelays(&positions[0], &amounts[0], block.size(), halfPi, interauralSeconds,
-                                    sampleRate_, middle, &delaysL[0], &delaysR[0], &doubtful[0]);
+                                    sampleRate_, middle, &delaysL[0], &delaysR[0]);
         const auto placeDelays = [&](std::size_t i) {
             const float half = halfDifference(amounts[i], std::cos(delayAngle(positions[i])));
             delaysL[i] = middle + half;
             delaysR[i] = middle - half;
         };
-        for (std::size_t d = 0; d < taken.doubtful; ++d)
-            placeDelays(doubtful[d]);
+        for (std::uint32_t doubtful = taken.doubtful; doubtful != 0; doubtful &= doubtful - 1)
+            placeDelays(std::size_t(std::countr_zero(doubtful)));
         for (std::size_t i = taken.frames; i < block.size(); ++i)
             placeDelays(i);
         std::size_t i = wide::earGains(&positions[0], block.size(), quarterPi, makeUpGain, floorGain,

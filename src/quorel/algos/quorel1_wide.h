@@ -14,9 +14,11 @@ namespace quorel::wide {
 std::size_t earGains(const float* positions, std::size_t frames, float scale, float makeUp, float floor,
                      double* gains);
 
-/// How many frames `earDelays` did, and how many of those it left to the caller.
+/// How many frames `earDelays` did, and those of them whose delays it left to the caller: a bit for each
+/// frame, the first in the lowest.
 struct DelaysDone {
-    std::size_t frames = 0, doubtful = 0;
+    std::size_t frames = 0;
+    std::uint32_t doubtful = 0;
 };
 
 /// For each position p and amount a of the time difference, the ears' delays `middle` + h and `middle` - h,
@@ -24,11 +26,10 @@ struct DelaysDone {
 /// The cosine is taken in doubles and rounded once to the nearest float, so that it has the bits of any
 /// single-precision cosine that is off by no more than a little over half a unit in the last place (by very
 /// little more where its magnitude is above 1/sqrt(2)), except near a midpoint between two floats: the frames
-/// whose cosine lies there are listed in `doubtful`, which has room for `frames`, and their delays are for
-/// the caller to take. Does a multiple of eight frames and stops before the first eight whose angle lies
-/// outside [-pi, pi] or is not a number.
+/// whose cosine lies there are marked `doubtful`, and their delays are for the caller to take. Does a
+/// multiple of eight frames, at most 32, and stops before the first eight whose angle lies outside [-pi, pi]
+/// or is not a number.
 DelaysDone earDelays(const float* positions, const float* amounts, std::size_t frames, float quarterTurn,
-                     float seconds, float rate, float middle, float* delaysL, float* delaysR,
-                     std::uint32_t* doubtful);
+                     float seconds, float rate, float middle, float* delaysL, float* delaysR);
 
 } // namespace quorel::wide

@@ -39,16 +39,19 @@ T cosineOfLanes(T angle) {
 }
 
 /// `sine` for registers of doubles that have a `mulAdd`, each step of its chains fused: within a few units in
-/// the last place of `sine`, in fewer steps.
-template <class T>
+/// the last place of `sine`, in fewer steps. With fewer `terms`, the series stops sooner: eight leave it
+/// within 1e-11 of the sine, a ten-thousandth of the last place of a float.
+template <int terms = SineTerms::count, class T>
 T fusedSine(T angle) {
+    static_assert(terms % 2 == 0 && terms >= 2 && terms <= SineTerms::count);
     constexpr const double* taylor = sineTerms.terms;
-    const auto term = [&](int n) { return T(taylor[n]); };
     const T x2 = angle * angle;
     const T x4 = x2 * x2;
-    const T even =
-        mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, term(8), term(6)), term(4)), term(2)), term(0));
-    const T odd = mulAdd(x4, mulAdd(x4, mulAdd(x4, mulAdd(x4, term(9), term(7)), term(5)), term(3)), term(1));
+    T even = taylor[terms - 2], odd = taylor[terms - 1];
+    for (int n = terms - 4; n >= 0; n -= 2) {
+        even = mulAdd(x4, even, T(taylor[n]));
+        odd = mulAdd(x4, odd, T(taylor[n + 1]));
+    }
     return angle * mulAdd(x2, odd, even);
 }
 

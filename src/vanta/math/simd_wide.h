@@ -191,12 +191,6 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 select(Double4 mask, Double4 yes, Double4 no) {
         return _mm256_blendv_pd(no.v, yes.v, mask.v);
     }
-
-    /// Every lane holds these bits.
-    [[gnu::always_inline]] static Double4 ofBits(std::int64_t bits) {
-        return _mm256_castsi256_pd(_mm256_set1_epi64x(bits));
-    }
-    [[gnu::always_inline]] friend Double4 operator&(Double4 a, Double4 b) { return _mm256_and_pd(a.v, b.v); }
 };
 
 struct Float8 {
@@ -230,6 +224,10 @@ struct Float8 {
     }
     /// As `std::min(a, b)` lane by lane, for numbers.
     [[gnu::always_inline]] friend Float8 min(Float8 a, Float8 b) { return _mm256_min_ps(b.v, a.v); }
+    /// True where a <= b is false, as it is where either is NaN.
+    [[gnu::always_inline]] friend Float8 notAtMost(Float8 a, Float8 b) {
+        return _mm256_cmp_ps(a.v, b.v, _CMP_NLE_UQ);
+    }
     [[gnu::always_inline]] friend Float4 lowerHalf(Float8 a) { return _mm256_castps256_ps128(a.v); }
     /// In each half, lanes 0 and 2 of `a` and then of `b`, or lanes 1 and 3.
     [[gnu::always_inline]] friend Float8 evenLanes(Float8 a, Float8 b) {
@@ -267,14 +265,13 @@ struct Int8 {
         _mm256_storeu_si256(static_cast<__m256i*>(target), v);
     }
 
-    /// Eight bytes, each widened to a lane.
-    [[gnu::always_inline]] static Int8 ofBytes(const std::uint8_t* source) {
-        return _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source)));
-    }
-
     [[gnu::always_inline]] friend Int8 operator+(Int8 a, Int8 b) { return _mm256_add_epi32(a.v, b.v); }
     [[gnu::always_inline]] friend Int8 operator^(Int8 a, Int8 b) { return _mm256_xor_si256(a.v, b.v); }
     [[gnu::always_inline]] friend Int8 lanesEqual(Int8 a, Int8 b) { return _mm256_cmpeq_epi32(a.v, b.v); }
+    /// All ones where the signed lane of `a` is greater than that of `b`.
+    [[gnu::always_inline]] friend Int8 operator>(Int8 a, Int8 b) { return _mm256_cmpgt_epi32(a.v, b.v); }
+    /// The magnitude of each signed lane; the most negative number stays as it is.
+    [[gnu::always_inline]] friend Int8 abs(Int8 a) { return _mm256_abs_epi32(a.v); }
     /// The same bits, as eight floats, and back.
     [[gnu::always_inline]] friend Float8 floatOfBits(Int8 a) { return _mm256_castsi256_ps(a.v); }
     [[gnu::always_inline]] static Int8 bitsOf(Float8 a) { return _mm256_castps_si256(a.v); }
@@ -313,6 +310,8 @@ struct Int8 {
     [[gnu::always_inline]] friend Int8 pairSums(Int8 a, Int8 b) { return _mm256_add_epi64(a.v, b.v); }
     /// All ones where the signed pair of `a` is greater than that of `b`.
     [[gnu::always_inline]] friend Int8 pairsGreater(Int8 a, Int8 b) { return _mm256_cmpgt_epi64(a.v, b.v); }
+    /// The lower lane of each pair, moved up into the upper one, with zeros below.
+    [[gnu::always_inline]] friend Int8 lowerLanesUp(Int8 a) { return _mm256_slli_epi64(a.v, 32); }
 };
 
 } // namespace vanta::wide

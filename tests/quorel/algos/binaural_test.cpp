@@ -1,4 +1,5 @@
 #include "bench/panner/plain_binaural.h"
+#include "quorel/algos/block.h"
 #include "quorel/algos/drvl.h"
 #include "quorel/algos/drvl_smoother.h"
 #include "quorel/algos/quorel1.h"
@@ -9,11 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <random>
 #include <span>
+#include <vector>
 
 namespace quorel {
 namespace {
@@ -90,26 +93,32 @@ TEST(Binaural, NullsAgainstTheTapByTapForm) {
 }
 
 /// `wide::earDelays` with its delays made the cosines themselves: an amount of 1 and twice 0.5 are exact, and
-/// so is the sum with a middle of 0.
+/// so is the sum with a middle of 0. It takes the frames in blocks, as Qor-1 does, until one stops short.
 struct WideCosines {
     static constexpr float quarterTurn = 1.5707964f;
 
     explicit WideCosines(std::span<const float> positions)
-        : amounts(positions.size(), 1), cosines(positions.size()), negated(positions.size()),
-          doubtful(positions.size()) {
-        taken = wide::earDelays(positions.data(), amounts.data(), positions.size(), quarterTurn, 2, 1, 0,
-                                cosines.data(), negated.data(), doubtful.data());
-        // Those in doubt take the library's cosine, as Qor-1 does.
-        for (std::size_t d = 0; d < taken.doubtful; ++d) {
-            const std::uint32_t i = doubtful[d];
-            cosines[i] = std::cos((positions[i] - 1) * quarterTurn);
-            negated[i] = -cosines[i];
+        : amounts(positions.size(), 1), cosines(positions.size()), negated(positions.size()) {
+        for (std::size_t first = 0; first < positions.size(); first += maxBlockFrames) {
+            const std::size_t frames = std::min<std::size_t>(maxBlockFrames, positions.size() - first);
+            const wide::DelaysDone taken =
+                wide::earDelays(&positions[first], &amounts[first], frames, quarterTurn, 2, 1, 0,
+                                &cosines[first], &negated[first]);
+            done += taken.frames;
+            // Those in doubt take the library's cosine, as Qor-1 does.
+            for (std::size_t i = 0; i < taken.frames; ++i)
+                if ((taken.doubtful >> i & 1) != 0) {
+                    cosines[first + i] = std::cos((positions[first + i] - 1) * quarterTurn);
+                    negated[first + i] = -cosines[first + i];
+                    ++doubtful;
+                }
+            if (taken.frames != frames)
+                break;
         }
     }
 
     std::vector<float> amounts, cosines, negated;
-    std::vector<std::uint32_t> doubtful;
-    wide::DelaysDone taken;
+    std::size_t done = 0, doubtful = 0;
 };
 
 TEST(Binaural, FirstPannersWideCosineHasTheLibrarysBitsAtEveryAngle) {
@@ -122,8 +131,8 @@ TEST(Binaural, FirstPannersWideCosineHasTheLibrarysBitsAtEveryAngle) {
     const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
     const auto check = [&] {
         const WideCosines wide(positions);
-        ASSERT_EQ(wide.taken.frames, chunk);
-        doubts += wide.taken.doubtful;
+        ASSERT_EQ(wide.done, chunk);
+        doubts += wide.doubtful;
         all += chunk;
         for (std::size_t i = 0; i < chunk; ++i) {
             const float library = std::cos((positions[i] - 1) * WideCosines::quarterTurn);
@@ -165,7 +174,7 @@ TEST(Binaural, FirstPannersWideCosineStopsBeforeAnAngleOutOfReach) {
         std::array<float, 20> positions;
         positions.fill(0.5f);
         positions[12] = position;
-        EXPECT_EQ(WideCosines(positions).taken.frames, frames) << position;
+        EXPECT_EQ(WideCosines(positions).done, frames) << position;
     }
 }
 
