@@ -117,10 +117,6 @@ struct Double4 {
     [[gnu::always_inline]] friend Double4 notBelow(Double4 a, Double4 b) {
         return _mm256_cmp_pd(a.v, b.v, _CMP_NLT_UQ);
     }
-    /// True where a <= b is false, as it is where either is NaN.
-    [[gnu::always_inline]] friend Double4 notAtMost(Double4 a, Double4 b) {
-        return _mm256_cmp_pd(a.v, b.v, _CMP_NLE_UQ);
-    }
     [[gnu::always_inline]] friend Double4 min(Double4 a, Double4 b) { return _mm256_min_pd(a.v, b.v); }
     [[gnu::always_inline]] friend Double4 abs(Double4 a) {
         return _mm256_andnot_pd(_mm256_set1_pd(-0.0), a.v);
