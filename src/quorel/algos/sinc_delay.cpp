@@ -40,6 +40,9 @@ struct Taps {
 
     alignas(16) std::array<Sample, count> offsets = {}; ///< n
     alignas(16) std::array<Sample, count> weights = {}; ///< (-1)^n window[n]
+    /// The next tap's weight over this one's, where this one has a weight and a next, as the wide sums in
+    /// doubles take the weights.
+    alignas(16) std::array<Sample, count> ratios = {};
 
     constexpr explicit Taps(const CosineTerms& terms) {
         for (int i = 0; i < count; ++i) {
@@ -52,6 +55,8 @@ struct Taps {
                 terms[0] + terms[1] * c + terms[2] * (2 * c * c - 1) + terms[3] * c * (4 * c * c - 3);
             weights[i] = Sample(n % 2 == 0 ? window : -window);
         }
+        for (int i = 1; i + 1 < count; ++i)
+            ratios[i] = weights[i] == 0 ? 0 : weights[i + 1] / weights[i];
     }
 
     Lanes<Sample> weightsAt(int i) const { return Lanes<Sample>::load(&weights[i]); }
@@ -297,11 +302,13 @@ void SincDelay<Sample>::readMoving(const Sample* undelayed, std::span<const Read
     // The frames of a group from `first`, each read as if it had the whole delay of the frame `as`.
     const auto readGroup = [&](std::size_t first, std::size_t as, Sample* reads) {
         const Sample* const from = oldest(as) - (as - first);
-        if (wide_)
-            wide::sincReads(from, &fractions[first], t.weights.data(), t.count, reads);
-        else
+        if (!wide_)
             sinc::sumsOverDistances<Lanes<Sample>>(from, &fractions[first], t.weights.data(),
                                                    t.offsets.data(), t.count, reads);
+        else if constexpr (std::is_same_v<Sample, double>)
+            wide::sincReads(from, &fractions[first], t.weights.data(), t.ratios.data(), t.count, reads);
+        else
+            wide::sincReads(from, &fractions[first], t.weights.data(), t.count, reads);
     };
     // Where a group's frames but its last each have the next one's whole delay, or the whole delay steps
     // only once among them, the group is read at once: at both wholes in the second case, each frame taking

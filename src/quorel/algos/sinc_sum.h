@@ -16,8 +16,10 @@ inline constexpr int framesAtOnce = 32 / int(sizeof(Sample));
 /// `sumsOverDistances` for 4 frames in doubles or 8 in floats, each times the sinc's numerator sin(pi f) /
 /// pi: in doubles as the narrow registers work it out, in floats with the angle pi f rounded to single
 /// precision and the sine taken in single precision, within a few units in the last place. The window must be
-/// even about the centre tap, and the oldest tap's weight zero.
-void sincReads(const double* oldest, const double* fractions, const double* weights, int taps, double* reads);
+/// even about the centre tap, and the oldest tap's weight zero. The sums in doubles take the weights as each
+/// tap's next weight over its own in `ratios` as well.
+void sincReads(const double* oldest, const double* fractions, const double* weights, const double* ratios,
+               int taps, double* reads);
 void sincReads(const float* oldest, const float* fractions, const float* weights, int taps, float* reads);
 
 void convolve(const double* kernel, int taps, const double* oldest, double* output, std::size_t frames);

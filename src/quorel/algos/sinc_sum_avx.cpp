@@ -42,46 +42,77 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
 //
 // whose numerators and denominators are a fused step each. d and e go on by two from four taps to the next;
 // they start at f - 1 and f + 1, so that the distances next to the centre are each rounded once.
-template <class V, class Sample>
-[[gnu::always_inline]] inline V sumsOverFours(const Sample* oldest, V fraction, const Sample* weights,
-                                              int taps) {
-    // In doubles, the two sides of four taps share a denominator, for the divider would hold up the rest; in
-    // floats it is quicker, and the products that sharing costs are not worth it.
-    constexpr bool shared = sizeof(Sample) == sizeof(double);
+
+/// The sums in floats, each side of four taps its own quotient.
+[[gnu::always_inline]] inline Float8 sumsOverFours(const float* oldest, Float8 fraction, const float* weights,
+                                                   int taps) {
     const int half = taps / 2;
-    const Sample* const centre = oldest + half;
-    const Sample* const weight = weights + half;
-    V later = Sample(0), earlier = Sample(0);
-    V d = fraction - Sample(1), e = fraction + Sample(1);
+    const float* const centre = oldest + half;
+    const float* const weight = weights + half;
+    Float8 later = 0.0f, earlier = 0.0f;
+    Float8 d = fraction - 1.0f, e = fraction + 1.0f;
     int n = 1;
     for (; n + 1 < half; n += 2) {
-        const V first = weight[n], second = weight[n + 1];
-        const V a = first * V::load(centre + n), b = first * V::load(centre - n);
-        const V laterBoth = mulAdd(second, V::load(centre + n + 1), a);
-        const V earlierBoth = mulAdd(second, V::load(centre - n - 1), b);
-        const V laterNumerator = mulSubtract(d, laterBoth, a), laterDenominator = mulSubtract(d, d, d);
-        const V earlierNumerator = mulAdd(e, earlierBoth, b), earlierDenominator = mulAdd(e, e, e);
-        if constexpr (shared) {
-            later += mulAdd(laterNumerator, earlierDenominator, earlierNumerator * laterDenominator) /
-                     (laterDenominator * earlierDenominator);
-        } else {
-            later += laterNumerator / laterDenominator;
-            earlier += earlierNumerator / earlierDenominator;
-        }
-        d = d - Sample(2);
-        e = e + Sample(2);
+        const Float8 first = weight[n], second = weight[n + 1];
+        const Float8 a = first * Float8::load(centre + n), b = first * Float8::load(centre - n);
+        const Float8 laterBoth = mulAdd(second, Float8::load(centre + n + 1), a);
+        const Float8 earlierBoth = mulAdd(second, Float8::load(centre - n - 1), b);
+        later += mulSubtract(d, laterBoth, a) / mulSubtract(d, d, d);
+        earlier += mulAdd(e, earlierBoth, b) / mulAdd(e, e, e);
+        d = d - 2.0f;
+        e = e + 2.0f;
     }
     // The outermost pair, at offsets n and -n, if the window gives it a weight; the oldest tap has none.
     if (weight[n] != 0)
-        earlier += V(weight[n]) * V::load(centre + n) / d + V(weight[n]) * V::load(centre - n) / e;
-    return (later + earlier) + V(weight[0]) * V::load(centre) / fraction;
+        earlier += Float8(weight[n]) * Float8::load(centre + n) / d +
+                   Float8(weight[n]) * Float8::load(centre - n) / e;
+    return (later + earlier) + Float8(weight[0]) * Float8::load(centre) / fraction;
 }
 
-void sincReads(const double* oldest, const double* fractions, const double* weights, int taps,
-               double* reads) {
+/// The sums in doubles, where the two sides of four taps share a denominator, for the divider would hold up
+/// the rest. Each four taps' weights are w and r w on either side, so the samples enter the quotient as they
+/// are, a and b standing for the samples at n and n + 1 with r b in place of b, and w multiplies the quotient
+/// as the total takes it. The two totals take the fours in turn, so that their fused steps do not wait on
+/// each other.
+[[gnu::always_inline]] inline Double4 sumsOverFours(const double* oldest, Double4 fraction,
+                                                    const double* weights, const double* ratios, int taps) {
+    const int half = taps / 2;
+    const double* const centre = oldest + half;
+    const double* const weight = weights + half;
+    const double* const ratio = ratios + half;
+    Double4 d = fraction - 1.0, e = fraction + 1.0;
+    const auto four = [&](int n) {
+        const Double4 r = ratio[n];
+        const Double4 a = Double4::load(centre + n), b = Double4::load(centre - n);
+        const Double4 laterNumerator = mulSubtract(d, mulAdd(r, Double4::load(centre + n + 1), a), a);
+        const Double4 earlierNumerator = mulAdd(e, mulAdd(r, Double4::load(centre - n - 1), b), b);
+        const Double4 laterDenominator = mulSubtract(d, d, d), earlierDenominator = mulAdd(e, e, e);
+        const Double4 quotient =
+            mulAdd(laterNumerator, earlierDenominator, earlierNumerator * laterDenominator) /
+            (laterDenominator * earlierDenominator);
+        d = d - 2.0;
+        e = e + 2.0;
+        return quotient;
+    };
+    Double4 later = 0.0, earlier = 0.0;
+    int n = 1;
+    for (; n + 3 < half; n += 4) {
+        later = mulAdd(four(n), Double4(weight[n]), later);
+        earlier = mulAdd(four(n + 2), Double4(weight[n + 2]), earlier);
+    }
+    for (; n + 1 < half; n += 2)
+        later = mulAdd(four(n), Double4(weight[n]), later);
+    if (weight[n] != 0)
+        earlier += Double4(weight[n]) * Double4::load(centre + n) / d +
+                   Double4(weight[n]) * Double4::load(centre - n) / e;
+    return (later + earlier) + Double4(weight[0]) * Double4::load(centre) / fraction;
+}
+
+void sincReads(const double* oldest, const double* fractions, const double* weights, const double* ratios,
+               int taps, double* reads) {
     const Double4 fraction = Double4::load(fractions);
     const Double4 numerator = sinc::numerators(fraction);
-    (sumsOverFours(oldest, fraction, weights, taps) * numerator).store(reads);
+    (sumsOverFours(oldest, fraction, weights, ratios, taps) * numerator).store(reads);
 }
 
 void sincReads(const float* oldest, const float* fractions, const float* weights, int taps, float* reads) {

@@ -48,6 +48,7 @@ T fusedSine(T angle) {
     const T x2 = angle * angle;
     const T x4 = x2 * x2;
     T even = taylor[terms - 2], odd = taylor[terms - 1];
+#pragma GCC unroll 8
     for (int n = terms - 4; n >= 0; n -= 2) {
         even = mulAdd(x4, even, T(taylor[n]));
         odd = mulAdd(x4, odd, T(taylor[n + 1]));
