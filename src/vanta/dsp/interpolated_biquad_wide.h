@@ -5,8 +5,9 @@
 namespace vanta::wide {
 
 /// Four stereo biquads in a chain, each filtering what the one before it gave. Each row of eight holds the
-/// four filters' left and right lanes in turn.
-struct BiquadChain {
+/// four filters' left and right lanes in turn, and fills a cache line of its own, so that no load of a
+/// register from it is split between two lines.
+struct alignas(64) BiquadChain {
     /// A filter's coefficients at frame n of the block are goal + distance x shrink^(n + 1), for b0, b1, b2,
     /// a1 and a2, with the shrink that all four share.
     double goals[5][8];
