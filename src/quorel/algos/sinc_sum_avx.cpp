@@ -22,6 +22,14 @@ namespace {
     return sine * std::numbers::inv_pi_v<float>;
 }
 
+/// The four doubles at `source`, loaded into a register once for all the steps that take them, where the
+/// compiler would rather load them again into each.
+[[gnu::always_inline]] inline Double4 loadedOnce(const double* source) {
+    Double4 value = Double4::load(source);
+    asm("" : "+x"(value.v));
+    return value;
+}
+
 } // namespace
 
 double sincSum(const double* oldest, double fraction, const double* weights, const double* offsets,
@@ -83,7 +91,7 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     Double4 d = fraction - 1.0, e = fraction + 1.0;
     const auto four = [&](int n) {
         const Double4 r = ratio[n];
-        const Double4 a = Double4::load(centre + n), b = Double4::load(centre - n);
+        const Double4 a = loadedOnce(centre + n), b = loadedOnce(centre - n);
         const Double4 laterNumerator = mulSubtract(d, mulAdd(r, Double4::load(centre + n + 1), a), a);
         const Double4 earlierNumerator = mulAdd(e, mulAdd(r, Double4::load(centre - n - 1), b), b);
         const Double4 laterDenominator = mulSubtract(d, d, d), earlierDenominator = mulAdd(e, e, e);
