@@ -22,8 +22,9 @@ namespace {
     return sine * std::numbers::inv_pi_v<float>;
 }
 
-/// The four doubles at `source`, loaded into a register once for all the steps that take them, where the
-/// compiler would rather load them again into each.
+/// The four doubles at `source`, loaded into a register once for all the steps that take them. Left to
+/// itself, the compiler folds the load into each fused step instead, loading the same doubles twice; the
+/// empty statement, which it must take to change the register, leaves it nothing to fold.
 [[gnu::always_inline]] inline Double4 loadedOnce(const double* source) {
     Double4 value = Double4::load(source);
     asm("" : "+x"(value.v));
