@@ -52,6 +52,16 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
 // whose numerators and denominators are a fused step each. d and e go on by two from four taps to the next;
 // they start at f - 1 and f + 1, so that the distances next to the centre are each rounded once.
 
+/// The fours' two totals, with the outermost pair, at offsets n and -n, where d and e stand at f - n and
+/// f + n, if the window gives it a weight (the oldest tap has none), and with the centre tap.
+template <class V, class Sample>
+[[gnu::always_inline]] inline V withOuterPairAndCentre(V later, V earlier, const Sample* centre,
+                                                       const Sample* weight, int n, V d, V e, V fraction) {
+    if (weight[n] != 0)
+        earlier += V(weight[n]) * V::load(centre + n) / d + V(weight[n]) * V::load(centre - n) / e;
+    return (later + earlier) + V(weight[0]) * V::load(centre) / fraction;
+}
+
 /// The sums in floats, each side of four taps its own quotient.
 [[gnu::always_inline]] inline Float8 sumsOverFours(const float* oldest, Float8 fraction, const float* weights,
                                                    int taps) {
@@ -71,11 +81,7 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
         d = d - 2.0f;
         e = e + 2.0f;
     }
-    // The outermost pair, at offsets n and -n, if the window gives it a weight; the oldest tap has none.
-    if (weight[n] != 0)
-        earlier += Float8(weight[n]) * Float8::load(centre + n) / d +
-                   Float8(weight[n]) * Float8::load(centre - n) / e;
-    return (later + earlier) + Float8(weight[0]) * Float8::load(centre) / fraction;
+    return withOuterPairAndCentre(later, earlier, centre, weight, n, d, e, fraction);
 }
 
 /// The sums in doubles, where the two sides of four taps share a denominator, for the divider would hold up
@@ -111,10 +117,7 @@ float sincSum(const float* oldest, float fraction, const float* weights, const f
     }
     for (; n + 1 < half; n += 2)
         later = mulAdd(four(n), Double4(weight[n]), later);
-    if (weight[n] != 0)
-        earlier += Double4(weight[n]) * Double4::load(centre + n) / d +
-                   Double4(weight[n]) * Double4::load(centre - n) / e;
-    return (later + earlier) + Double4(weight[0]) * Double4::load(centre) / fraction;
+    return withOuterPairAndCentre(later, earlier, centre, weight, n, d, e, fraction);
 }
 
 void sincReads(const double* oldest, const double* fractions, const double* weights, const double* ratios,
