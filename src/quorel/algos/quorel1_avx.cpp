@@ -2,6 +2,7 @@
 #include "vanta/dsp/sine_series.h"
 #include "vanta/math/simd_wide.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <numbers>
 
@@ -88,8 +89,10 @@ constexpr double nearEnds = 0.7072;
 DelaysDone earDelays(const float* positions, const float* amounts, std::size_t frames, float quarterTurn,
                      float seconds, float rate, float middle, float* delaysL, float* delaysR) {
     constexpr std::size_t lanes = 8;
+    // The word of doubtful frames has a bit for each of the first 32; the caller takes any after them.
+    const std::size_t reach = std::min<std::size_t>(frames, 32);
     DelaysDone done;
-    for (; done.frames + lanes <= frames; done.frames += lanes) {
+    for (; done.frames + lanes <= reach; done.frames += lanes) {
         const std::size_t i = done.frames;
         const Float8 angle = (Float8::load(positions + i) - 1.0f) * quarterTurn;
         if (!withinReach(angle))
